@@ -1,0 +1,157 @@
+// The one door between the game and the host.
+//
+// The game was written for a PC: it draws into CGA screen memory, asks the
+// video BIOS for modes, counts BIOS clock ticks, programs the timer chip and
+// the speaker gate through I/O ports, reads the keyboard through the DOS
+// console and the BIOS, and keeps its files in one directory. This header
+// offers exactly those services, as plain functions, so the game code reads
+// as it was designed. A backend (SDL window or headless) supplies time,
+// display, sound and keys; it is chosen once at start-up with
+// `install_backend`.
+//
+// Every call that reads the clock or the keyboard is a *poll*: it first
+// delivers the clock ticks that are due (running the user tick hook once for
+// each, in order) and, when it finds nothing new, lets the backend idle until
+// the next tick or input. So a loop that waits on the tick count or a key
+// never burns the processor and, headless, advances virtual time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// The timer chip's input clock: every timer rate and tone is this divided by
+// a 16-bit divisor (0 standing for 65536).
+inline constexpr uint32_t pit_input_hz = 1193182;
+// Game time is counted in timer input cycles since the program started, so
+// tick and tone arithmetic stays exact.
+using GameTime = uint64_t;
+
+// The CGA screen memory of modes 4 to 6: two 8 KB banks (even lines from 0,
+// odd lines from 0x2000), 80 bytes a line.
+inline constexpr std::size_t cga_memory_bytes = 0x4000;
+inline constexpr int screen_width_px = 320;
+inline constexpr int screen_height_px = 200;
+
+// ---- Screen memory and the video BIOS ---------------------------------------
+
+// The 16 KB of screen memory the game writes directly.
+uint8_t* cga_memory();
+// Video service 00h: set mode (AL). Clears screen memory unless bit 7 is set.
+void bios_set_video_mode(int mode);
+// Video service 0Bh: BH = 0 sets the background/intensity byte, BH = 1 the
+// palette number.
+void bios_set_color(int bh, int bl);
+// Video service 0Fh: the mode the BIOS reports (3 before any mode is set).
+int bios_get_video_mode();
+// Video service 10h (EGA palette registers); accepted and ignored here.
+void bios_ega_palette(int al, int bl, int bh);
+// The RGB colour (0xRRGGBB) that pixel value 0..3 shows in the colour setting
+// in force, and the whole screen as 320 x 200 RGB pixels, row by row.
+uint32_t palette_rgb(int pixel_value);
+void screen_to_rgb(uint32_t* out /* 320 * 200 */);
+
+// ---- I/O ports ---------------------------------------------------------------
+
+// Ports 0x40 to 0x43 are the timer chip (channel 0 = the clock tick, channel 2
+// = the speaker tone) and bits 0 and 1 of port 0x61 are the speaker gate.
+// Other ports (the Hercules card's) are accepted and ignored.
+void port_out(uint16_t port, uint8_t value);
+uint8_t port_in(uint16_t port);
+
+// ---- The clock ---------------------------------------------------------------
+
+// The BIOS tick count at 0040:006C (a poll: see above).
+uint32_t bios_tick_count();
+void set_bios_tick_count(uint32_t count);
+// The clock tick rate in force, in ticks a second (18.2 normally).
+double tick_rate_hz();
+// The user timer-tick hook (interrupt 1Ch): called once for every tick, in
+// order, from inside a platform call. Returns the hook it replaces.
+using TickHook = void (*)();
+TickHook set_user_tick_hook(TickHook hook);
+
+// The time of day (DOS functions 2Ch and 2Dh). The game keeps its own clock:
+// setting it never touches the host's.
+struct TimeOfDay {
+    int hours;
+    int minutes;
+    int seconds;
+    int hundredths;
+};
+TimeOfDay dos_get_time();
+void dos_set_time(const TimeOfDay& time);
+
+// ---- The keyboard ------------------------------------------------------------
+
+// DOS function 06h with DL = FFh: the next character without echo, or -1 when
+// none is waiting (a poll). An extended key gives 0 and then its scan code.
+int dos_direct_console_input();
+// BIOS keyboard service 00h: waits for a key; (scan code << 8) | character.
+uint16_t bios_wait_key();
+
+// ---- Files in the game directory ----------------------------------------------
+
+// Handles are small non-negative numbers; -1 means failure. Names carry no
+// directory: the platform resolves them in the game directory.
+int file_open_read(const char* name);
+int file_open_write(const char* name);  // read/write, not truncated
+int file_create(const char* name);      // created empty (truncated)
+// Bytes read or written (fewer at the end of the file), or -1 on error.
+long file_read(int handle, void* buffer, std::size_t count);
+long file_write(int handle, const void* buffer, std::size_t count);
+int file_seek(int handle, long offset);  // from the start; 0 or -1
+void file_close(int handle);
+int file_delete(const char* name);  // 0 or -1
+long file_size(const char* name);   // -1 when there is no such file
+// Replaces the whole file at once (temporary file, flush, rename), so a crash
+// never leaves it half written. 0 or -1.
+int file_replace(const char* name, const void* data, std::size_t count);
+
+// ---- The event log --------------------------------------------------------------
+
+// One line of the event transcript: the game time, the word, the details
+// (printf-style). Does nothing unless a log was asked for.
+void log_event(const char* word, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+// ---- Ending ------------------------------------------------------------------------
+
+// A fatal error: the message goes to standard error and the program ends with
+// status 1.
+[[noreturn]] void fatal_error(const char* message);
+// The orderly end of the program, status 0.
+[[noreturn]] void program_exit();
+
+// ---- Backends ------------------------------------------------------------------------
+
+// What differs between the SDL window and the headless run.
+class Backend {
+   public:
+    virtual ~Backend() = default;
+    // Game time now.
+    virtual GameTime now() = 0;
+    // Nothing is due before `deadline`: pump events, present the screen if it
+    // changed, and wait until the deadline or until input arrives (headless:
+    // advance virtual time to the deadline).
+    virtual void idle_until(GameTime deadline) = 0;
+    // The game is reading or polling the keyboard (`blocking` while it waits
+    // in a blocking read). Headless uses this to know when it is ready for
+    // the next scripted key.
+    virtual void keyboard_polled(bool blocking) = 0;
+    // The speaker's tone divisor or gate changed at game time `when`.
+    virtual void speaker_changed(GameTime when, uint16_t divisor, bool sounding) = 0;
+    // The program is ending with `status`: flush logs, write last files.
+    virtual void shutting_down(int status) = 0;
+};
+
+void install_backend(Backend* backend);
+Backend& backend();
+
+// Backends feed keys in through these: a PC keystroke (character and scan
+// code; character 0 for an extended key) joins the keyboard buffer.
+void push_key(uint8_t character, uint8_t scan_code);
+bool key_buffer_full();
+
+}  // namespace platform
