@@ -1,0 +1,33 @@
+// What the checker holds a question set to: every text in the game's
+// alphabet and within its length, every line fitting where the game draws
+// it, well-formed responses, a compiled size within the game's read, and no
+// category, clue or response taken again from another set.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "set_source.h"
+
+// Where a text was first seen, for the checks across sets.
+using SeenTexts = std::map<std::string, std::string>;
+
+struct CrossSetIndex {
+    SeenTexts categories;
+    SeenTexts clues;
+    SeenTexts responses;
+};
+
+// Checks one set; `index` remembers its texts for the sets checked after it.
+void check_question_set(const QuestionSetSource& set, CrossSetIndex& index,
+                        std::vector<SourceError>& errors);
+
+// The game's width rules, shared by the checks and their tests.
+// Game font 0 at the clue screen's pitch: 9 pixels a character, 4 a space.
+int clue_text_width(const std::string& text);
+// Whether a board label line fits its 48-pixel column, on the board and in
+// the bottom menu.
+bool board_label_line_fits(const std::string& line);
+// The correct question's response line as the game shows it (without "?").
+std::string shown_response(const std::string& response);

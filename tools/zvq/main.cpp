@@ -1,0 +1,144 @@
+// zvq: the question-set tool.
+//
+//   zvq check SET.zq...          check sets (also against each other)
+//   zvq compile SET.zq OUT.zvq   compile one set
+//   zvq decompile IN.zvq [OUT]   write a question file back as source
+//   zvq build DIR SET.zq...      check all, then compile setNN.zq to DIR/zN.zvq
+//
+// Problems are printed as FILE:LINE: message; any problem exits with 1.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "checks.h"
+#include "decompile.h"
+#include "encoder.h"
+#include "set_source.h"
+
+namespace {
+
+bool read_file(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+bool write_file(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+void report(const std::vector<SourceError>& errors) {
+    for (const auto& e : errors) {
+        std::cerr << e.path << ":" << e.line << ": " << e.message << "\n";
+    }
+}
+
+// Parses and checks every set; false when any has a problem.
+bool check_all(const std::vector<std::string>& paths, std::vector<QuestionSetSource>& sets) {
+    std::vector<SourceError> errors;
+    CrossSetIndex index;
+    for (const auto& path : paths) {
+        std::string text;
+        if (!read_file(path, text)) {
+            errors.push_back({path, 0, "cannot be read"});
+            continue;
+        }
+        sets.push_back(parse_question_set(path, text, errors));
+        check_question_set(sets.back(), index, errors);
+    }
+    report(errors);
+    return errors.empty();
+}
+
+std::string compiled(const QuestionSetSource& set) {
+    const auto bytes = encode_strings(file_order_strings(set));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// set07.zq -> 7; 0 when the name does not say.
+int set_number(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    int number = 0;
+    if (std::sscanf(name.c_str(), "set%d.zq", &number) != 1) return 0;
+    return number;
+}
+
+int build(const std::string& dir, const std::vector<std::string>& paths) {
+    std::vector<QuestionSetSource> sets;
+    if (!check_all(paths, sets)) return 1;
+    for (const auto& set : sets) {
+        const int number = set_number(set.path);
+        if (number < 1 || number > 38) {
+            std::cerr << set.path << ":0: name it set01.zq .. set38.zq\n";
+            return 1;
+        }
+        const std::string out = dir + "/z" + std::to_string(number) + ".zvq";
+        if (!write_file(out, compiled(set))) {
+            std::cerr << out << ": cannot be written\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int decompile(const std::string& in, const std::string& out) {
+    std::string bytes;
+    if (!read_file(in, bytes)) {
+        std::cerr << in << ": cannot be read\n";
+        return 1;
+    }
+    static QuestionRound rounds[2];
+    if (decode_question_image(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+                              rounds) != 0) {
+        std::cerr << in << ": not a well-formed question file\n";
+        return 1;
+    }
+    const std::string text = decompile_question_set(rounds);
+    if (out.empty()) {
+        std::cout << text;
+        return 0;
+    }
+    return write_file(out, text) ? 0 : 1;
+}
+
+int usage() {
+    std::cerr << "usage: zvq check SET.zq... | compile SET.zq OUT.zvq | "
+                 "decompile IN.zvq [OUT.zq] | build DIR SET.zq...\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return usage();
+    const std::string command = argv[1];
+    std::vector<std::string> rest(argv + 2, argv + argc);
+    if (command == "check") {
+        std::vector<QuestionSetSource> sets;
+        return check_all(rest, sets) ? 0 : 1;
+    }
+    if (command == "compile" && rest.size() == 2) {
+        std::vector<QuestionSetSource> sets;
+        if (!check_all({rest[0]}, sets)) return 1;
+        return write_file(rest[1], compiled(sets[0])) ? 0 : 1;
+    }
+    if (command == "decompile" && rest.size() <= 2) {
+        return decompile(rest[0], rest.size() == 2 ? rest[1] : "");
+    }
+    if (command == "build" && rest.size() >= 1) {
+        const std::string dir = rest[0];
+        rest.erase(rest.begin());
+        return build(dir, rest);
+    }
+    return usage();
+}
