@@ -45,9 +45,9 @@ struct Checker {
 
     void once(SeenTexts& seen, int line, const std::string& what, const std::string& key) {
         const auto [it, fresh] = seen.emplace(key, set.path);
-        if (!fresh && it->second != set.path) {
-            error(line, what + " '" + key + "' is also in " + it->second);
-        }
+        if (fresh) return;
+        error(line, what + " '" + key + "' is also in " +
+                        (it->second == set.path ? "this set" : it->second));
     }
 
     void category(int part, const SourceCategory& c);
