@@ -1,0 +1,241 @@
+// The headless backend: virtual game time that moves only while the game
+// waits, keys from a script delivered when the game is ready for them,
+// screenshots, and the speaker rendered into a WAV file on game time.
+//
+// The game is ready for a key once it has polled the keyboard for 0.2 s of
+// game time since it was last ready (or since a `wait` ended), with no gap
+// of more than 0.1 s between polls. Each ready moment carries out script
+// commands: a `key` (or the next character of a `type`) is delivered, a
+// `wait` starts, `shot`s are taken on the spot. The end of the script ends
+// the run at the next ready moment.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/key_script.h"
+#include "platform/headless/png_file.h"
+#include "platform/headless/wav_file.h"
+#include "platform/platform_internal.h"
+#include "platform/setup.h"
+#include "platform/speaker_renderer.h"
+
+namespace platform {
+namespace {
+
+// The readiness rule, in timer cycles: polls at most 0.1 s apart, for 0.2 s.
+constexpr GameTime poll_gap_cycles = pit_input_hz / 10;
+constexpr GameTime ready_after_cycles = pit_input_hz / 5;
+// A game that goes this long without reading the keyboard, or without
+// becoming ready for a key, is stuck: the run ends rather than spin.
+constexpr GameTime stall_cycles = 10ull * 60 * pit_input_hz;
+// Samples rendered for the WAV file at a time.
+constexpr std::size_t wav_chunk_samples = 4096;
+
+std::string read_whole_file(const std::string& path, bool* ok) {
+    std::string text;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    *ok = file != nullptr;
+    if (file == nullptr) return text;
+    char chunk[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+    *ok = std::ferror(file) == 0;
+    std::fclose(file);
+    return text;
+}
+
+[[noreturn]] void fail(const std::string& message) {
+    fatal_error(message.c_str());
+}
+
+class HeadlessBackend final : public Backend {
+ public:
+    explicit HeadlessBackend(const HeadlessOptions& options);
+
+    GameTime now() override { return now_; }
+    void idle_until(GameTime deadline) override;
+    void keyboard_polled(bool blocking) override;
+    void speaker_changed(GameTime when, uint16_t divisor, bool sounding) override;
+    void shutting_down(int status) override;
+
+ private:
+    void open_script(const HeadlessOptions& options);
+    void ready();
+    void type_next_character();
+    void deliver(Keystroke key);
+    void take_shot(const std::string& name);
+    bool save_screen(const std::string& name);
+    void render_wav_until(GameTime when);
+
+    HeadlessOptions options_;
+    std::unique_ptr<KeyScript> script_;
+    bool script_from_pipe_ = false;  // lines come from standard input as the game wants them
+    GameTime now_ = 0;               // virtual game time
+    bool polled_ = false;            // the keyboard has been polled at all
+    GameTime last_poll_ = 0;         // the last keyboard poll
+    GameTime polling_since_ = 0;     // the start of the present run of polls
+    GameTime ready_mark_ = 0;        // the last ready moment, or the end of a wait
+    std::string typing_;             // characters of a `type` still to deliver
+    std::size_t typed_ = 0;          // how many of them went out
+    std::unique_ptr<WavFile> wav_;   // the WAV file, or none
+    SpeakerRenderer renderer_;       // the speaker's sound for it
+};
+
+HeadlessBackend::HeadlessBackend(const HeadlessOptions& options) : options_(options) {
+    open_script(options);
+    if (!options.shots_directory.empty()) {
+        if (mkdir(options.shots_directory.c_str(), 0755) != 0 && errno != EEXIST) {
+            fail("cannot create the screenshot directory " + options.shots_directory);
+        }
+    }
+    if (!options.wav_path.empty()) {
+        wav_ = std::make_unique<WavFile>();
+        if (!wav_->open(options.wav_path, SpeakerRenderer::sample_rate_hz)) {
+            fail("cannot create the sound file " + options.wav_path);
+        }
+    }
+}
+
+void HeadlessBackend::open_script(const HeadlessOptions& options) {
+    if (options.keys_path == "-") {
+        script_from_pipe_ = true;
+        script_ = std::make_unique<KeyScript>(script_from_stream(stdin));
+        script_->before_each_line([] { log_event("await", "%s", ""); });
+        return;
+    }
+    std::string text = options.script_text;
+    if (!options.keys_path.empty()) {
+        bool ok = false;
+        text = read_whole_file(options.keys_path, &ok);
+        if (!ok) fail("cannot read the key script " + options.keys_path);
+    }
+    std::string error;
+    if (!KeyScript::check_text(text, &error)) fail(error);
+    script_ = std::make_unique<KeyScript>(script_from_text(text));
+}
+
+void HeadlessBackend::idle_until(GameTime deadline) {
+    if (deadline <= now_) return;
+    if (deadline - last_poll_ > stall_cycles) {
+        fail(
+            "headless run stopped: the game has not read the keyboard for 10 minutes of game time");
+    }
+    now_ = deadline;
+}
+
+void HeadlessBackend::keyboard_polled(bool) {
+    // A blocking read polls on every tick it waits, so it counts as polling
+    // all the while without needing a rule of its own.
+    const GameTime t = now_;
+    if (!polled_ || t - last_poll_ > poll_gap_cycles) polling_since_ = t;
+    polled_ = true;
+    last_poll_ = t;
+    if (t < ready_mark_) return;  // a `wait` is running
+    const GameTime start = polling_since_ > ready_mark_ ? polling_since_ : ready_mark_;
+    if (t - start < ready_after_cycles) {
+        if (t - ready_mark_ > stall_cycles) {
+            fail(
+                "headless run stopped: the game has not been ready for a key for 10 minutes of "
+                "game "
+                "time");
+        }
+        return;
+    }
+    if (key_buffer_full()) return;
+    ready_mark_ = t;
+    ready();
+}
+
+void HeadlessBackend::ready() {
+    if (typed_ < typing_.size()) {
+        type_next_character();
+        return;
+    }
+    ScriptCommand command;
+    for (;;) {
+        if (!script_from_pipe_) log_event("await", "%s", "");
+        if (!script_->next(&command)) program_exit();
+        switch (command.kind) {
+            case ScriptCommand::Kind::key:
+                deliver(command.key);
+                return;
+            case ScriptCommand::Kind::type:
+                typing_ = command.text;
+                typed_ = 0;
+                if (typing_.empty()) break;
+                type_next_character();
+                return;
+            case ScriptCommand::Kind::wait:
+                ready_mark_ = now_ + command.wait;
+                return;
+            case ScriptCommand::Kind::shot:
+                take_shot(command.text);
+                break;
+        }
+    }
+}
+
+void HeadlessBackend::type_next_character() {
+    deliver(keystroke_for_character(static_cast<uint8_t>(typing_[typed_++])));
+}
+
+void HeadlessBackend::deliver(Keystroke key) {
+    push_key(key.character, key.scan_code);
+}
+
+// Writes the screen as NAME.png in the screenshot directory, if there is one.
+bool HeadlessBackend::save_screen(const std::string& name) {
+    if (options_.shots_directory.empty()) return true;
+    std::vector<uint32_t> pixels(static_cast<std::size_t>(screen_width_px) * screen_height_px);
+    screen_to_rgb(pixels.data());
+    return write_png(options_.shots_directory + "/" + name + ".png", pixels.data(), screen_width_px,
+                     screen_height_px);
+}
+
+void HeadlessBackend::take_shot(const std::string& name) {
+    if (!save_screen(name)) fail("cannot write the screenshot " + name + ".png");
+    log_event("shot", "%s", name.c_str());
+}
+
+void HeadlessBackend::speaker_changed(GameTime when, uint16_t divisor, bool sounding) {
+    if (options_.speaker_trace != nullptr) {
+        options_.speaker_trace->push_back(SpeakerChange{when, divisor, sounding});
+    }
+    if (wav_ == nullptr) return;
+    render_wav_until(when);
+    renderer_.change(when, divisor, sounding);
+}
+
+void HeadlessBackend::render_wav_until(GameTime when) {
+    int16_t samples[wav_chunk_samples];
+    const uint64_t target = SpeakerRenderer::samples_before(when);
+    while (renderer_.samples_rendered() < target) {
+        const uint64_t left = target - renderer_.samples_rendered();
+        const std::size_t count =
+            left < wav_chunk_samples ? static_cast<std::size_t>(left) : wav_chunk_samples;
+        renderer_.render(samples, count);
+        wav_->append(samples, count);
+    }
+}
+
+void HeadlessBackend::shutting_down(int) {
+    if (!save_screen("exit")) std::fprintf(stderr, "cannot write the screenshot exit.png\n");
+    if (wav_ != nullptr) {
+        render_wav_until(now_);
+        if (!wav_->finish())
+            std::fprintf(stderr, "cannot write the sound file %s\n", options_.wav_path.c_str());
+        wav_.reset();
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> make_headless_backend(const HeadlessOptions& options) {
+    return std::make_unique<HeadlessBackend>(options);
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+// Key scripts for the headless run: one command a line (`key K`, `type
+// TEXT`, `wait S`, `shot NAME`; `#` comments and blank lines skipped), read
+// from a file, a string or standard input one line at a time.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/key_names.h"
+#include "platform/platform.h"
+
+namespace platform {
+
+struct ScriptCommand {
+    enum class Kind { key, type, wait, shot };
+    Kind kind = Kind::key;
+    Keystroke key;      // key: the keystroke
+    std::string text;   // type: the characters; shot: the file name without .png
+    GameTime wait = 0;  // wait: timer cycles of game time
+};
+
+// What a script line holds.
+enum class LineKind { command, nothing, error };
+// Parses one line; on error, `*error` says what is wrong with it.
+LineKind parse_script_line(std::string_view line, ScriptCommand* out, std::string* error);
+
+// Where the lines come from.
+class ScriptLines {
+ public:
+    virtual ~ScriptLines() = default;
+    // The next line (without its line end); false at the end.
+    virtual bool next(std::string* line) = 0;
+};
+// All lines of a text, split at line ends.
+std::unique_ptr<ScriptLines> script_from_text(const std::string& text);
+// A stream read one line at a time, when the line is wanted.
+std::unique_ptr<ScriptLines> script_from_stream(FILE* stream);
+
+// The commands of a script, checked line by line as they are read.
+class KeyScript {
+ public:
+    explicit KeyScript(std::unique_ptr<ScriptLines> lines) : lines_(std::move(lines)) {}
+    // The next command; false at the end of the script. A line that is not
+    // a command ends the program (fatal_error, naming the line).
+    bool next(ScriptCommand* command);
+    // Reads the rest of the script and reports the first bad line, if any
+    // (so a script file is checked before the game starts).
+    static bool check_text(const std::string& text, std::string* error);
+    // Called before every line is read (a program feeding the script
+    // through a pipe is told each time that a line is wanted).
+    void before_each_line(std::function<void()> call) { before_line_ = std::move(call); }
+
+ private:
+    std::unique_ptr<ScriptLines> lines_;  // the script's source
+    int line_number_ = 0;                 // lines read so far
+    std::function<void()> before_line_;   // called before each line is read
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// What the pieces of the common platform layer share among themselves and
+// with the backends; the game never includes this.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+// The moment a change happens: the scheduled time of the tick being
+// delivered while the tick hook runs, the backend's time otherwise. Speaker
+// and timer changes made by the hook are stamped with their tick's time, so
+// tone lengths stay exact whatever the host's scheduling.
+GameTime current_time();
+
+// Delivers every clock tick that is due (bumping the BIOS count and running
+// the tick hook once for each, in order); returns how many it delivered.
+// Does nothing inside the hook itself.
+int deliver_due_ticks();
+// When the next clock tick is due.
+GameTime next_tick_time();
+// One step of a poll that found nothing new: idle until the next tick (or
+// input), then deliver what became due.
+void idle_one_tick();
+// Whether a tick hook is running now (polls made from it neither idle nor
+// deliver ticks).
+bool in_tick_hook();
+// The timer's channel 0 starts counting afresh at `when` (the backend was
+// replaced, or the rate changed).
+void restart_tick_schedule(GameTime when);
+
+// A write to the CGA colour-select port; false for any other port.
+bool colour_select_port_write(uint16_t port, uint8_t value);
+
+// Each part of the common state back to its start-up value.
+void reset_video();
+void reset_timer();
+void reset_keyboard();
+void reset_time_of_day();
+void reset_files();
+void reset_log();
+void reset_program_end();
+void reset_backend();
+
+}  // namespace platform

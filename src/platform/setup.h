@@ -1,0 +1,95 @@
+// Starting the platform: what the launcher (main.cpp) and the tests do
+// before the game runs, and the two backends' construction.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+// ---- Files -------------------------------------------------------------------------
+
+// The directory the game reads its pictures, fonts and question sets from.
+void set_game_directory(const std::string& directory);
+// Where the game writes its own files ("flags.zv", "champs.zv"); reads look
+// there first. Empty (the default) means the game directory itself.
+void set_save_directory(const std::string& directory);
+const std::string& game_directory();
+// True when files can be created in `directory`.
+bool directory_writable(const std::string& directory);
+
+// ---- The event log -----------------------------------------------------------------
+
+// Writes the event log to `path` ("-" for standard output); false when the
+// file cannot be created.
+bool open_log(const std::string& path);
+// Appends every log line to `*sink` as well (nullptr stops it).
+void capture_log(std::string* sink);
+void close_log();
+
+// ---- The clock -----------------------------------------------------------------------
+
+// Sets the program's own time of day, and the BIOS tick count that goes with
+// it, as of the backend's time now.
+void start_clock(const TimeOfDay& time_of_day);
+// The host's local time of day, read once for start_clock.
+TimeOfDay host_time_of_day();
+
+// ---- Ending ------------------------------------------------------------------------
+
+// What finally ends the process once the log and the backend are closed:
+// std::exit by default. Tests put in a handler that throws instead; a
+// handler that returns is followed by std::exit.
+using ExitHandler = void (*)(int status);
+void set_exit_handler(ExitHandler handler);
+
+// Puts every part of the platform back as at start-up: cleared screen and
+// text mode, timer at 18.2 ticks a second, no hook, empty key buffer, files
+// closed, no log, the default backend (a virtual clock with no keys).
+void reset_platform();
+
+// ---- Backends ------------------------------------------------------------------------
+
+// One change of the speaker, as the backend was told of it.
+struct SpeakerChange {
+    GameTime when;
+    uint16_t divisor;
+    bool sounding;
+    bool operator==(const SpeakerChange&) const = default;
+};
+
+// The headless run: virtual time, a key script, screenshots, a WAV file.
+struct HeadlessOptions {
+    // The key script's file, "-" for standard input, or empty to use
+    // `script_text` instead.
+    std::string keys_path;
+    std::string script_text;
+    // Where `shot` commands and the final "exit.png" go; empty for none.
+    std::string shots_directory;
+    // The speaker's sound as a WAV file; empty for none.
+    std::string wav_path;
+    // When given, every speaker change is appended here (for tests).
+    std::vector<SpeakerChange>* speaker_trace = nullptr;
+};
+// Fails (fatal_error) when the key script cannot be read or holds a line
+// that is not a command.
+std::unique_ptr<Backend> make_headless_backend(const HeadlessOptions& options);
+
+// The SDL window with its audio device.
+struct SdlOptions {
+    bool fullscreen = false;
+};
+// Fails (fatal_error) when no window can be opened; without an audio
+// device the game runs silently.
+std::unique_ptr<Backend> make_sdl_backend(const SdlOptions& options);
+// A per-user directory for the game's own files, for when the game
+// directory is read-only (created when missing; empty on failure).
+std::string user_save_directory();
+
+// The time of day a headless run starts at, so that runs repeat exactly.
+inline constexpr TimeOfDay headless_start_time{12, 0, 0, 0};
+
+}  // namespace platform
