@@ -112,11 +112,10 @@ int set_font_spacing(int slot, int proportional, int space_width, int char_gap, 
 }
 
 void load_game_fonts() {
-    if (load_font(0, "mono.esi") != font_loaded)
-        font_loading_error("Font Loading Error mono.esi\n");
+    if (load_font(0, "mono.esi") != font_loaded) font_loading_error("Font Loading Error mono.esi");
     set_font_spacing(0, 1, 4, 1, 1);
     if (load_font(1, "micprint.esi") != font_loaded) {
-        font_loading_error("Font Loading Error micprint.esi\n");
+        font_loading_error("Font Loading Error micprint.esi");
     }
     set_font_spacing(1, 1, 4, 1, 1);
 }
