@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <optional>
 #include <set>
-#include <stdexcept>
 
 #include "graphics_fixture.h"
 
@@ -334,16 +333,6 @@ TEST_F(FontFilesTest, SpacingSettings) {
     }
 }
 
-// Stands in for the end of the process.
-struct ProgramEnded : std::runtime_error {
-    int status;
-    explicit ProgramEnded(int s) : std::runtime_error("ended"), status(s) {}
-};
-
-[[noreturn]] void throw_on_exit(int status) {
-    throw ProgramEnded(status);
-}
-
 TEST_F(FontFilesTest, TheGameFontsLoadWithTheGamesSpacing) {
     write_game_file("mono.esi", esi_file(small_header(), counting_bytes(24)));
     write_game_file("micprint.esi", esi_file(small_header(2), counting_bytes(16)));
@@ -366,27 +355,18 @@ TEST_F(FontFilesTest, AMissingGameFontEndsTheProgramInTextMode) {
     const Case cases[] = {{false, "Font Loading Error mono.esi"},
                           {true, "Font Loading Error micprint.esi"}};
     for (const Case& c : cases) {
-        platform::reset_platform();
-        platform::set_game_directory(game_dir.string());
-        platform::capture_log(&log);
-        log.clear();
-        reset_font_slots();
-        std::filesystem::remove(game_dir / "mono.esi");
+        restart_session();
+        remove_game_file("mono.esi");
         if (c.mono_present)
             write_game_file("mono.esi", esi_file(small_header(), counting_bytes(24)));
         set_video_mode(4, 0, 16);
-        platform::set_exit_handler(throw_on_exit);
         testing::internal::CaptureStderr();
-        int status = -1;
-        try {
-            load_game_fonts();
-        } catch (const ProgramEnded& ended) {
-            status = ended.status;
-        }
+        int status = session->ends_with(load_game_fonts);
         std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, 1);
         EXPECT_EQ(errors, std::string(c.message) + "\n");
         EXPECT_EQ(events("mode").back(), "3 0 0");
+        EXPECT_EQ(events("fatal"), (std::vector<std::string>{c.message}));
         EXPECT_EQ(current_video_mode, 3);
     }
 }

@@ -1,46 +1,39 @@
 #include "graphics_fixture.h"
 
-#include <unistd.h>
-
+#include <cstdio>
 #include <fstream>
-#include <sstream>
 
-namespace {
-
-// Temporary directories made so far, so that each test has its own.
-int directories_made = 0;
-
-}  // namespace
-
-void GraphicsTest::SetUp() {
-    platform::reset_platform();
+void GraphicsTest::restart_session() {
+    session.reset();
+    zv_test::SessionOptions options;
+    options.game_directory = game_dir.path();
+    session = std::make_unique<zv_test::HeadlessSession>(options);
     reset_video_state();
     reset_font_slots();
     move_pen(0, 0);
-    game_dir =
-        std::filesystem::temp_directory_path() /
-        ("zv-graphics-" + std::to_string(::getpid()) + "-" + std::to_string(directories_made++));
-    std::filesystem::create_directories(game_dir);
-    platform::set_game_directory(game_dir.string());
-    platform::capture_log(&log);
 }
 
 void GraphicsTest::TearDown() {
-    platform::capture_log(nullptr);
+    session.reset();
     reset_font_slots();
-    std::filesystem::remove_all(game_dir);
 }
 
 void GraphicsTest::write_game_file(const std::string& name, const Bytes& bytes) const {
-    std::ofstream out(game_dir / name, std::ios::binary);
+    std::ofstream out(game_dir.file(name), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
 }
 
-int pixel(int x, int y) {
-    const uint8_t* screen = platform::cga_memory();
-    uint8_t byte = screen[(y & 1) * 0x2000 + (y / 2) * 80 + x / 4];
-    return (byte >> (6 - 2 * (x % 4))) & 3;
+void GraphicsTest::remove_game_file(const std::string& name) const {
+    std::remove(game_dir.file(name).c_str());
+}
+
+std::vector<std::string> GraphicsTest::events(const std::string& word) const {
+    std::vector<std::string> found;
+    for (const std::string& line : session->lines(word)) {
+        found.push_back(line.size() > word.size() ? line.substr(word.size() + 1) : "");
+    }
+    return found;
 }
 
 std::vector<std::string> inked_pixels() {
@@ -51,19 +44,6 @@ std::vector<std::string> inked_pixels() {
         }
     }
     return inked;
-}
-
-std::vector<std::string> GraphicsTest::events(const std::string& word) const {
-    std::vector<std::string> found;
-    std::istringstream lines(log);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::size_t space = line.find(' ');
-        if (space == std::string::npos) continue;
-        std::string rest = line.substr(space + 1);
-        if (rest.rfind(word + " ", 0) == 0) found.push_back(rest.substr(word.size() + 1));
-    }
-    return found;
 }
 
 Bytes scrambled(const Bytes& bytes, std::size_t start) {

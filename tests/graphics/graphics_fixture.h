@@ -1,12 +1,12 @@
-// What the graphics tests share: a platform put back to its start-up state
-// with the event log captured, a temporary game directory for font files,
-// and helpers that read the screen memory as pixels.
+// What the graphics tests share: a headless session with the event log
+// captured and a temporary game directory for font files, plus helpers that
+// read the screen memory as pixels.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,26 +14,29 @@
 #include "graphics/text_output.h"
 #include "graphics/video.h"
 #include "platform/platform.h"
-#include "platform/setup.h"
+#include "support/headless_session.h"
 
 using Bytes = std::vector<uint8_t>;
+using zv_test::pixel;
 
 class GraphicsTest : public ::testing::Test {
  protected:
-    void SetUp() override;
+    void SetUp() override { restart_session(); }
     void TearDown() override;
 
+    // A fresh session over the same game directory, with the library back
+    // in its start-up state (no mode set, empty font slots, pen at 0, 0).
+    void restart_session();
     // Writes `bytes` as `name` in the game directory.
     void write_game_file(const std::string& name, const Bytes& bytes) const;
-    // The log lines whose event word is `word`, without their time stamps.
+    void remove_game_file(const std::string& name) const;
+    // The log lines of events `word`, without their time stamp and word.
     std::vector<std::string> events(const std::string& word) const;
 
-    std::filesystem::path game_dir;
-    std::string log;
+    zv_test::TempDirectory game_dir;
+    std::unique_ptr<zv_test::HeadlessSession> session;
 };
 
-// The pixel value at (x, y) in the 2-bit layout of modes 4 and 5.
-int pixel(int x, int y);
 // Every (x, y) whose pixel is not 0, as "x,y" strings in screen order.
 std::vector<std::string> inked_pixels();
 

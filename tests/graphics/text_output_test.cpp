@@ -63,7 +63,6 @@ class TextOutputTest : public GraphicsTest {
         GraphicsTest::SetUp();
         set_video_mode(4, 0, 16);
         install_font(2, small_font(), small_glyphs);
-        log.clear();
     }
 };
 

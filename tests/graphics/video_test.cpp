@@ -56,8 +56,7 @@ TEST_F(VideoTest, ModeNumbersTakeTheirOwnPaths) {
         {8, -1, 0, 3},   {17, -1, 0, 3},  {68, -1, 0, 3},  {20, 0, 20, 3},
     };
     for (const Case& c : cases) {
-        platform::reset_platform();
-        reset_video_state();
+        restart_session();
         EXPECT_EQ(set_video_mode(c.mode, 0, 0), c.status) << "mode " << c.mode;
         EXPECT_EQ(current_video_mode, c.current_after) << "mode " << c.mode;
         EXPECT_EQ(platform::bios_get_video_mode(), c.bios_after) << "mode " << c.mode;
