@@ -1,1 +1,149 @@
-int main() { return 0; }
+// The launcher: reads the command line, sets the platform up (the game
+// directory, the log, the SDL window or the headless run) and starts the
+// game with the bare words of the command line.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/main_flow.h"
+#include "platform/platform.h"
+#include "platform/setup.h"
+
+namespace {
+
+constexpr const char* usage_line =
+    "usage: zoltriva [OFF] [MONO] [--dir DIR] [--fullscreen] [--log FILE] "
+    "[--headless [--keys FILE] [--shots DIR] [--wav FILE]] [--help] [--version]";
+
+constexpr const char* help_text =
+    "ZOLTRIVA! - a television quiz game for one to three players.\n"
+    "\n"
+    "usage: zoltriva [OFF] [MONO] [options]\n"
+    "\n"
+    "  OFF             start with the sound off (F9 switches it at any time)\n"
+    "  MONO            the monochrome presentation\n"
+    "                  (other bare words are ignored; case does not matter)\n"
+    "\n"
+    "  --dir DIR       the game directory (pictures, fonts, question sets,\n"
+    "                  flags.zv, champs.zv); default: " ZOLTRIVA_GAME_DIR
+    "\n"
+    "  --fullscreen    start in full screen (Alt+Enter or F11 toggles)\n"
+    "  --log FILE      write the event log to FILE ('-' for standard output)\n"
+    "  --headless      no window and no sound device: virtual time, keys from\n"
+    "                  a key script, the run ends when the script does\n"
+    "  --keys FILE     headless: the key script ('-' reads it from standard\n"
+    "                  input, one command at a time)\n"
+    "  --shots DIR     headless: where 'shot NAME' saves NAME.png; exit.png is\n"
+    "                  saved there when the program ends\n"
+    "  --wav FILE      headless: the speaker's sound as a WAV file\n"
+    "  --help          this text\n"
+    "  --version       the version\n"
+    "\n"
+    "Key scripts hold one command a line: 'key K' (a character, or SPACE ENTER\n"
+    "ESC BACKSPACE TAB F1..F10 END HOME UP DOWN LEFT RIGHT), 'type TEXT',\n"
+    "'wait SECONDS', 'shot NAME'; '#' starts a comment.\n";
+
+// What the command line asks for.
+struct Options {
+    std::vector<const char*> words;  // the bare words, for the game
+    std::string directory = ZOLTRIVA_GAME_DIR;
+    std::string log_path;
+    bool fullscreen = false;
+    bool headless = false;
+    bool headless_only_given = false;  // --keys, --shots or --wav
+    platform::HeadlessOptions headless_options;
+};
+
+[[noreturn]] void usage_error(const std::string& problem) {
+    std::fprintf(stderr, "zoltriva: %s\n%s\n", problem.c_str(), usage_line);
+    std::exit(2);
+}
+
+// The value of an option that takes one; a usage error when it is missing.
+const char* value_of(int argc, char** argv, int* i) {
+    if (*i + 1 >= argc) usage_error(std::string(argv[*i]) + " needs a value");
+    return argv[++*i];
+}
+
+bool take_value_option(int argc, char** argv, int* i, Options* options) {
+    const char* arg = argv[*i];
+    std::string* target = nullptr;
+    bool headless_only = false;
+    if (std::strcmp(arg, "--dir") == 0) {
+        target = &options->directory;
+    } else if (std::strcmp(arg, "--log") == 0) {
+        target = &options->log_path;
+    } else if (std::strcmp(arg, "--keys") == 0) {
+        target = &options->headless_options.keys_path;
+        headless_only = true;
+    } else if (std::strcmp(arg, "--shots") == 0) {
+        target = &options->headless_options.shots_directory;
+        headless_only = true;
+    } else if (std::strcmp(arg, "--wav") == 0) {
+        target = &options->headless_options.wav_path;
+        headless_only = true;
+    } else {
+        return false;
+    }
+    *target = value_of(argc, argv, i);
+    options->headless_only_given = options->headless_only_given || headless_only;
+    return true;
+}
+
+Options parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0) {
+            std::fputs(help_text, stdout);
+            std::exit(0);
+        }
+        if (std::strcmp(arg, "--version") == 0) {
+            std::printf("zoltriva %s\n", ZOLTRIVA_VERSION);
+            std::exit(0);
+        }
+        if (std::strcmp(arg, "--fullscreen") == 0) {
+            options.fullscreen = true;
+        } else if (std::strcmp(arg, "--headless") == 0) {
+            options.headless = true;
+        } else if (take_value_option(argc, argv, &i, &options)) {
+        } else if (arg[0] == '-' && arg[1] != '\0') {
+            usage_error(std::string("unknown option ") + arg);
+        } else {
+            options.words.push_back(arg);
+        }
+    }
+    if (options.headless_only_given && !options.headless) {
+        usage_error("--keys, --shots and --wav need --headless");
+    }
+    return options;
+}
+
+// The game's files go to a per-user directory when the game directory is
+// read-only (an installed game).
+void set_up_files(const Options& options) {
+    platform::set_game_directory(options.directory);
+    if (!platform::directory_writable(options.directory)) {
+        platform::set_save_directory(platform::user_save_directory());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parse(argc, argv);
+    set_up_files(options);
+    if (!options.log_path.empty() && !platform::open_log(options.log_path)) {
+        platform::fatal_error(("cannot create the log file " + options.log_path).c_str());
+    }
+    std::unique_ptr<platform::Backend> backend =
+        options.headless ? platform::make_headless_backend(options.headless_options)
+                         : platform::make_sdl_backend(platform::SdlOptions{options.fullscreen});
+    platform::install_backend(backend.get());
+    platform::start_clock(options.headless ? platform::headless_start_time
+                                           : platform::host_time_of_day());
+    run_game(static_cast<int>(options.words.size()), options.words.data());
+}
