@@ -15,8 +15,9 @@
 namespace {
 
 constexpr const char* usage_line =
-    "usage: zoltriva [OFF] [MONO] [--dir DIR] [--fullscreen] [--log FILE] "
-    "[--headless [--keys FILE] [--shots DIR] [--wav FILE]] [--help] [--version]";
+    "usage: zoltriva [OFF] [MONO] [--dir DIR] [--fullscreen] [--log FILE] [--headless [--keys "
+    "FILE] "
+    "[--shots DIR] [--wav FILE]] [--help] [--version]";
 
 constexpr const char* help_text =
     "ZOLTRIVA! - a television quiz game for one to three players.\n"
@@ -58,7 +59,7 @@ struct Options {
 };
 
 [[noreturn]] void usage_error(const std::string& problem) {
-    std::fprintf(stderr, "zoltriva: %s\n%s\n", problem.c_str(), usage_line);
+    std::fprintf(stderr, "zoltriva: %s; %s\n", problem.c_str(), usage_line);
     std::exit(2);
 }
 

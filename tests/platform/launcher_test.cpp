@@ -1,0 +1,144 @@
+// The whole program, headless, through the real launcher (with a stand-in
+// game): its options, exit statuses, and runs that repeat byte for byte.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/headless_session.h"
+
+namespace {
+
+// What a run of the program left.
+struct ProgramRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with `arguments` (shell words) in `directory`, with
+// `input` on standard input.
+ProgramRun run_program(const zv_test::TempDirectory& directory, const std::string& arguments,
+                       const std::string& input = "") {
+    zv_test::write_file(directory.file("stdin.txt"), input);
+    const std::string command = "cd '" + directory.path() + "' && '" ZOLTRIVA_DEMO_EXE "' " +
+                                arguments + " <stdin.txt >stdout.txt 2>stderr.txt";
+    const int raw = std::system(command.c_str());
+    const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return ProgramRun{status, zv_test::read_file(directory.file("stdout.txt")),
+                      zv_test::read_file(directory.file("stderr.txt"))};
+}
+
+// A script that exercises keys, waits, shots and tones.
+constexpr const char* demo_script =
+    "# draw two blocks, look, wait, draw a third\n"
+    "key a\n"
+    "type bc\n"
+    "shot blocks\n"
+    "wait 1.5\n"
+    "key F9\n"
+    "key ESC\n";
+
+TEST(Launcher, HelpAndVersion) {
+    zv_test::TempDirectory directory;
+    const ProgramRun help = run_program(directory, "--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--dir", "--fullscreen", "--headless", "--keys", "--shots", "--log",
+                               "--wav", "--help", "--version", "OFF", "MONO"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    const ProgramRun version = run_program(directory, "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("zoltriva ", 0), 0u);
+}
+
+TEST(Launcher, BadOptionsGetOneLineOfUsageAndStatusTwo) {
+    zv_test::TempDirectory directory;
+    for (const char* arguments : {"--bogus", "-x", "--keys", "--keys s.txt", "--headless --log"}) {
+        const ProgramRun run = run_program(directory, arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_NE(run.err.find("usage: zoltriva"), std::string::npos) << arguments;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << arguments;
+        EXPECT_TRUE(run.out.empty()) << arguments;
+    }
+}
+
+TEST(Launcher, BareWordsGoToTheGame) {
+    zv_test::TempDirectory directory;
+    const ProgramRun run = run_program(directory, "OFF --headless mono extra --log log.txt");
+    EXPECT_EQ(run.status, 0);
+    const std::string log = zv_test::read_file(directory.file("log.txt"));
+    EXPECT_NE(log.find("0.000 word OFF\n0.000 word mono\n0.000 word extra\n"), std::string::npos);
+}
+
+TEST(Launcher, HeadlessRunsRepeatByteForByte) {
+    zv_test::TempDirectory directory;
+    zv_test::write_file(directory.file("script.txt"), demo_script);
+    const char* outputs = " --shots shots --log log.txt --wav sound.wav";
+    std::string first[4];
+    for (int round = 0; round < 2; ++round) {
+        const ProgramRun run =
+            run_program(directory, std::string("--headless --keys script.txt") + outputs);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string files[4] = {
+            zv_test::read_file(directory.file("shots/blocks.png")),
+            zv_test::read_file(directory.file("shots/exit.png")),
+            zv_test::read_file(directory.file("log.txt")),
+            zv_test::read_file(directory.file("sound.wav")),
+        };
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FALSE(files[i].empty()) << i;
+            if (round == 0) {
+                first[i] = files[i];
+            } else {
+                EXPECT_EQ(files[i], first[i]) << i;
+            }
+        }
+        std::filesystem::remove_all(directory.file("shots"));
+    }
+    EXPECT_NE(first[2].find(" shot blocks\n"), std::string::npos);
+    EXPECT_NE(first[2].find(" key 0x00 F9\n"), std::string::npos);
+    EXPECT_NE(first[2].find(" exit 0\n"), std::string::npos);
+}
+
+TEST(Launcher, ScriptFromAPipeAwaitsEachLine) {
+    zv_test::TempDirectory directory;
+    const ProgramRun run =
+        run_program(directory, "--headless --keys - --log -", "key a\n# note\nkey ESC\n");
+    EXPECT_EQ(run.status, 0);
+    // One await before each line read: two keys, the comment between them.
+    std::size_t awaits = 0;
+    for (std::size_t at = 0; (at = run.out.find(" await\n", at)) != std::string::npos; ++at)
+        ++awaits;
+    EXPECT_EQ(awaits, 3u);
+    EXPECT_LT(run.out.find("key 0x61 a"), run.out.find("key 0x1b ESC"));
+}
+
+TEST(Launcher, FatalErrorsSayWhyAndEndWithStatusOne) {
+    zv_test::TempDirectory directory;
+    const ProgramRun fatal = run_program(directory, "--headless --keys - --log log.txt", "key f\n");
+    EXPECT_EQ(fatal.status, 1);
+    EXPECT_EQ(fatal.err, "Cannot open file demo.dat\n");
+    const std::string log = zv_test::read_file(directory.file("log.txt"));
+    EXPECT_NE(log.find(" fatal Cannot open file demo.dat\n"), std::string::npos);
+
+    const ProgramRun no_script = run_program(directory, "--headless --keys missing.txt");
+    EXPECT_EQ(no_script.status, 1);
+    EXPECT_NE(no_script.err.find("missing.txt"), std::string::npos);
+
+    zv_test::write_file(directory.file("bad.txt"), "key a\nkey SHIFT\n");
+    const ProgramRun bad_script = run_program(directory, "--headless --keys bad.txt");
+    EXPECT_EQ(bad_script.status, 1);
+    EXPECT_EQ(bad_script.err, "key script line 2: unknown key \"SHIFT\"\n");
+}
+
+TEST(Launcher, AnEmptyScriptEndsAtTheFirstReadyMoment) {
+    zv_test::TempDirectory directory;
+    const ProgramRun run = run_program(directory, "--headless --shots out");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_FALSE(zv_test::read_file(directory.file("out/exit.png")).empty());
+}
+
+}  // namespace
