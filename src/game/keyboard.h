@@ -1,0 +1,41 @@
+// Keyboard input for the whole game (but the champions list): keys without
+// echo, a one-key look-ahead, the key codes of extended keys, F9 as the
+// sound switch and END as the quit prompt; and the clock the waits rest on.
+#pragma once
+
+#include <cstdint>
+
+// 256 + the scan code of an extended key.
+inline constexpr int key_f9 = 0x143;
+inline constexpr int key_end = 0x14F;
+// Ordinary keys the prompts name.
+inline constexpr int key_enter = 13;
+inline constexpr int key_backspace = 8;
+inline constexpr int key_escape = 27;
+
+// The next character 0..255, waiting for one; 0 announces an extended key
+// whose scan code the next call returns.
+int read_key();
+// 1 when a key is waiting (taken into the look-ahead), else 0; never waits.
+int key_pressed();
+// The next key code: a character, key_f9, or 0 for any other extended key.
+// END opens the quit prompt and then gives 0.
+int get_key();
+// Reads and drops every key typed ahead.
+void discard_keys();
+// Flips sound_on, muting or unmuting the tune in progress to match.
+void toggle_sound();
+// The pause box with its top left corner at (x, y), the screen under it
+// saved in `buffer`: a second END ends the program, any other key closes
+// the box and returns.
+void quit_prompt(int x, int y, uint8_t* buffer);
+// Waits n x 4 clock ticks (1/16 second each unit while the tune player is
+// installed); nothing for n <= 0.
+void delay_units(int n);
+// The low 16 bits of the BIOS clock tick count.
+uint16_t clock_ticks();
+
+// ---- Testing only ------------------------------------------------------------
+
+// Empties the look-ahead.
+void reset_keyboard_state();
