@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "game/board_shape.h"
+
 inline constexpr int seat_count = 3;
-inline constexpr int category_count = 6;
-inline constexpr int row_count = 5;
 // A board position (row x 6 + category) that no clue has.
 inline constexpr int no_bonus_clue = -1;
 // A seat with no returning champion.

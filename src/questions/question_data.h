@@ -12,8 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 
-inline constexpr int category_slots = 7;  // six board columns and the final
-inline constexpr int row_count = 5;
+#include "game/board_shape.h"
+
+inline constexpr int category_slots = category_count + 1;  // the board's and the final
 inline constexpr int final_slot = 6;
 inline constexpr std::size_t category_bytes = 50;  // 49 characters and a NUL
 inline constexpr std::size_t clue_bytes = 120;
