@@ -113,8 +113,7 @@ int file_replace(const char* name, const void* data, std::size_t count);
 
 // One line of the event transcript: the game time, the word, the details
 // (printf-style). Does nothing unless a log was asked for.
-void log_event(const char* word, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+void log_event(const char* word, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // ---- Ending ------------------------------------------------------------------------
 
@@ -128,7 +127,7 @@ void log_event(const char* word, const char* format, ...)
 
 // What differs between the SDL window and the headless run.
 class Backend {
-   public:
+ public:
     virtual ~Backend() = default;
     // Game time now.
     virtual GameTime now() = 0;

@@ -19,9 +19,12 @@ uint32_t full_divisor(uint16_t divisor) {
     return divisor == 0 ? 65536u : divisor;
 }
 
+// Below this the DC blocker's output rounds to zero: the speaker is at rest.
+constexpr double settled_level = 1e-7;
+
 int16_t to_sample(double value) {
-    const double scaled = std::round(value * int16_full_scale);
-    return static_cast<int16_t>(std::clamp(scaled, -int16_full_scale, int16_full_scale));
+    const double scaled = std::clamp(value * int16_full_scale, -int16_full_scale, int16_full_scale);
+    return static_cast<int16_t>(scaled >= 0 ? scaled + 0.5 : scaled - 0.5);
 }
 
 }  // namespace
@@ -32,7 +35,32 @@ void SpeakerRenderer::change(GameTime when, uint16_t divisor, bool sounding) {
 }
 
 void SpeakerRenderer::render(int16_t* out, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) out[i] = to_sample(next_sample());
+    std::size_t done = 0;
+    while (done < count) {
+        const std::size_t quiet = quiet_samples(count - done);
+        if (quiet > 0) {
+            std::fill(out + done, out + done + quiet, int16_t{0});
+            next_sample_ += quiet;
+            done += quiet;
+            continue;
+        }
+        out[done++] = to_sample(next_sample());
+    }
+}
+
+// How many of the next `wanted` samples are silence for certain: the wave
+// is not running, the filter has settled and no change falls among them.
+std::size_t SpeakerRenderer::quiet_samples(std::size_t wanted) {
+    if (running_ || level_ != 0.0 || held_ != 0.0 || corrections_ != 0.0 || dc_input_ != 0.0 ||
+        std::abs(dc_output_) > settled_level) {
+        return 0;
+    }
+    dc_output_ = 0.0;
+    if (changes_.empty()) return wanted;
+    // A change shapes the sample before the one it falls in.
+    const uint64_t reached = samples_before(changes_.front().when);
+    const uint64_t free = reached > next_sample_ + 1 ? reached - next_sample_ - 1 : 0;
+    return static_cast<std::size_t>(std::min<uint64_t>(free, wanted));
 }
 
 uint64_t SpeakerRenderer::samples_before(GameTime when) {

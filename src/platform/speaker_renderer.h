@@ -46,6 +46,7 @@ class SpeakerRenderer {
     };
 
     double next_sample();
+    std::size_t quiet_samples(std::size_t wanted);
     void apply_edges_until(uint64_t limit);
     void apply_change(const Change& change);
     void toggle();

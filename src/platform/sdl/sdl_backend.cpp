@@ -45,7 +45,7 @@ class SdlBackend final : public Backend {
     void handle_key_press(const SDL_KeyboardEvent& event);
     void handle_text(const char* text);
     void update_pause();
-    void pump_events();
+    void handle_queued_events();
     void close();
 
     SdlDisplay display_;
@@ -85,25 +85,33 @@ GameTime SdlBackend::now() {
 }
 
 void SdlBackend::idle_until(GameTime deadline) {
-    pump_events();
     display_.present_if_changed();
     SDL_Event event;
     if (paused_) {
         if (SDL_WaitEventTimeout(&event, paused_wait_ms) != 0) handle(event);
+        handle_queued_events();
         return;
     }
     const GameTime time = now();
-    if (time >= deadline) return;
+    if (time >= deadline) {
+        SDL_PumpEvents();
+        handle_queued_events();
+        return;
+    }
+    // SDL's wait reads the window system's events itself.
     const auto wait_ms = static_cast<int>((deadline - time + cycles_per_ms - 1) / cycles_per_ms);
     if (SDL_WaitEventTimeout(&event, wait_ms) != 0) {
         handle(event);
-        pump_events();
+        handle_queued_events();
     }
 }
 
-void SdlBackend::pump_events() {
+// The events already read from the window system, without reading more.
+void SdlBackend::handle_queued_events() {
     SDL_Event event;
-    while (open_ && SDL_PollEvent(&event) != 0) handle(event);
+    while (open_ && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        handle(event);
+    }
 }
 
 void SdlBackend::handle(const SDL_Event& event) {
