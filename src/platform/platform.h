@@ -112,7 +112,8 @@ int file_replace(const char* name, const void* data, std::size_t count);
 // ---- The event log --------------------------------------------------------------
 
 // One line of the event transcript: the game time, the word, the details
-// (printf-style). Does nothing unless a log was asked for.
+// (printf-style; an event without details passes "%s", ""). Does nothing
+// unless a log was asked for.
 void log_event(const char* word, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // ---- Ending ------------------------------------------------------------------------
