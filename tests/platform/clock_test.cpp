@@ -1,6 +1,7 @@
 // The clock tick, its rate and the tick hook.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/platform.h"
@@ -100,6 +101,46 @@ TEST(Clock, BiosCountStartsFromTheTimeOfDay) {
     zv_test::HeadlessSession session;  // starts at 12:00:00
     // 43200 s at 18.2065 a second is 786521 ticks; the read waits for one more.
     EXPECT_EQ(platform::bios_tick_count(), 786522u);
+}
+
+}  // namespace
+
+namespace {
+
+// A clock a test moves by hand, to play a host that stalls.
+class HandClock final : public platform::Backend {
+ public:
+    GameTime now() override { return time; }
+    void idle_until(GameTime deadline) override { time = std::max(time, deadline); }
+    void keyboard_polled(bool) override {}
+    void speaker_changed(GameTime, uint16_t, bool) override {}
+    void shutting_down(int) override {}
+    GameTime time = 0;
+};
+
+TEST(Clock, AStallDeliversOnlyAFewTicksAndKeepsTheGrid) {
+    zv_test::HeadlessSession session;
+    HandClock clock;
+    platform::install_backend(&clock);
+    set_channel0_divisor(18643);
+    hook_calls.clear();
+    platform::set_user_tick_hook(record_tick);
+    clock.time = 1000 * 18643 + 5;  // a thousand ticks late
+    platform::bios_tick_count();
+    EXPECT_LE(hook_calls.size(), 8u);
+    EXPECT_GE(hook_calls.size(), 1u);
+    const std::size_t burst = hook_calls.size();
+    platform::bios_tick_count();  // nothing due: waits for the next tick on the grid
+    EXPECT_EQ(clock.time, 1001u * 18643);
+    EXPECT_EQ(hook_calls.size(), burst + 1);
+    platform::set_user_tick_hook(nullptr);
+    platform::install_backend(nullptr);
+}
+
+TEST(Clock, AGameThatNeverReadsTheKeyboardIsStopped) {
+    zv_test::HeadlessSession session("key a\n");
+    EXPECT_EQ(session.ends_with([] { zv_test::advance_seconds(11 * 60); }), 1);
+    EXPECT_EQ(session.lines("fatal").size(), 1u);
 }
 
 }  // namespace
