@@ -115,10 +115,13 @@ int take_usable_set(int n) {
 }  // namespace
 
 void load_question_set() {
+    seed_random(clock_ticks());
+    load_question_set_from(next_random() % question_set_count + 1);
+}
+
+void load_question_set_from(int start) {
     read_played_record();
     check_record_writable();
-    seed_random(clock_ticks());
-    const int start = next_random() % question_set_count + 1;
     last_loaded_set = take_usable_set(choose_unplayed(start));
     write_played_record();
     platform::log_event("questions", "z%d.zvq", last_loaded_set);

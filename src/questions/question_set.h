@@ -19,5 +19,8 @@ extern int16_t played_sets[question_set_count];
 // program when the record cannot be written or no question file is usable.
 void load_question_set();
 
+// The same with the random start set (1..38) already drawn.
+void load_question_set_from(int start);
+
 // The set the last load_question_set took (1..38), for the log and tests.
 int loaded_question_set();

@@ -1,5 +1,7 @@
 #include "questions/question_data.h"
 
+#include "questions/question_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,56 +10,9 @@
 
 namespace {
 
-// Packs nibbles high first, padding an odd count with 0.
-std::vector<uint8_t> pack(const std::vector<int>& nibbles) {
-    std::vector<uint8_t> bytes;
-    for (std::size_t k = 0; k < nibbles.size(); k += 2) {
-        const int low = k + 1 < nibbles.size() ? nibbles[k + 1] : 0;
-        bytes.push_back(static_cast<uint8_t>(nibbles[k] << 4 | low));
-    }
-    return bytes;
-}
+using zv_test::question_file;
 
-// The nibbles of a text in the code table, terminator included.
-std::vector<int> encode(const std::string& text) {
-    std::vector<int> nibbles;
-    auto put = [&](char ch) {
-        for (int row = 0; row < code_table_rows; ++row) {
-            for (int code = 0; code < 15; ++code) {
-                if (code_table[row][code] == ch) {
-                    nibbles.insert(nibbles.end(), row, 15);
-                    nibbles.push_back(code);
-                    return;
-                }
-            }
-        }
-        FAIL() << "no code for " << ch;
-    };
-    for (char ch : text) put(ch);
-    put(']');
-    return nibbles;
-}
-
-// A well-formed question file of the given strings (136 of them).
-std::vector<uint8_t> question_file(const std::vector<std::string>& strings) {
-    std::vector<int> nibbles;
-    for (const auto& s : strings) {
-        const auto n = encode(s);
-        nibbles.insert(nibbles.end(), n.begin(), n.end());
-    }
-    return pack(nibbles);
-}
-
-std::vector<std::string> sample_strings() {
-    std::vector<std::string> strings;
-    for (int k = 0; k < 13; ++k) strings.push_back("CATEGORY " + std::to_string(k));
-    for (int k = 0; k < 61; ++k) strings.push_back("CLUE " + std::to_string(k));
-    for (int k = 0; k < 61; ++k) strings.push_back("response " + std::to_string(k));
-    std::string phrases;
-    for (int k = 0; k < 61; ++k) phrases += static_cast<char>('A' + k % 18);
-    strings.push_back(phrases);
-    return strings;
-}
+std::vector<std::string> sample_strings() { return zv_test::sample_question_strings(); }
 
 QuestionRound decoded[2];
 
