@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "game/main_flow.h"
+#include "game/preview.h"
 #include "platform/platform.h"
 #include "platform/setup.h"
 
 namespace {
 
 constexpr const char* usage_line =
-    "usage: zoltriva [OFF] [MONO] [--dir DIR] [--fullscreen] [--log FILE] [--headless [--keys "
-    "FILE] "
-    "[--shots DIR] [--wav FILE]] [--help] [--version]";
+    "usage: zoltriva [OFF] [MONO] [--dir DIR] [--fullscreen] [--log FILE] "
+    "[--headless [--keys FILE] [--shots DIR] [--wav FILE]] [--preview NAME] [--help] [--version]";
 
 constexpr const char* help_text =
     "ZOLTRIVA! - a television quiz game for one to three players.\n"
@@ -40,6 +40,12 @@ constexpr const char* help_text =
     "  --shots DIR     headless: where 'shot NAME' saves NAME.png; exit.png is\n"
     "                  saved there when the program ends\n"
     "  --wav FILE      headless: the speaker's sound as a WAV file\n"
+    "  --preview NAME  developer aid: show one of the game's screens from a loaded\n"
+    "                  question set, a key after each stage (with --headless and a\n"
+    "                  key script, 'shot' takes each one). NAME is one of:\n";
+
+// The help after the list of previews.
+constexpr const char* help_text_end =
     "  --help          this text\n"
     "  --version       the version\n"
     "\n"
@@ -52,6 +58,7 @@ struct Options {
     std::vector<const char*> words;  // the bare words, for the game
     std::string directory = ZOLTRIVA_GAME_DIR;
     std::string log_path;
+    std::string preview;  // --preview: the screen to show instead of the game
     bool fullscreen = false;
     bool headless = false;
     bool headless_only_given = false;  // --keys, --shots or --wav
@@ -77,6 +84,8 @@ bool take_value_option(int argc, char** argv, int* i, Options* options) {
         target = &options->directory;
     } else if (std::strcmp(arg, "--log") == 0) {
         target = &options->log_path;
+    } else if (std::strcmp(arg, "--preview") == 0) {
+        target = &options->preview;
     } else if (std::strcmp(arg, "--keys") == 0) {
         target = &options->headless_options.keys_path;
         headless_only = true;
@@ -100,6 +109,8 @@ Options parse(int argc, char** argv) {
         const char* arg = argv[i];
         if (std::strcmp(arg, "--help") == 0) {
             std::fputs(help_text, stdout);
+            std::fputs(preview_help, stdout);
+            std::fputs(help_text_end, stdout);
             std::exit(0);
         }
         if (std::strcmp(arg, "--version") == 0) {
@@ -146,5 +157,8 @@ int main(int argc, char** argv) {
     platform::install_backend(backend.get());
     platform::start_clock(options.headless ? platform::headless_start_time
                                            : platform::host_time_of_day());
-    run_game(static_cast<int>(options.words.size()), options.words.data());
+    const int word_count = static_cast<int>(options.words.size());
+    if (!options.preview.empty())
+        run_preview(options.preview.c_str(), word_count, options.words.data());
+    run_game(word_count, options.words.data());
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/main_flow.h"
+#include "game/preview.h"
 #include "platform/platform.h"
 
 namespace {
@@ -64,3 +65,9 @@ void run_game(int word_count, const char* const* words) {
         fill_block((place * 24) % 300, 40 + (place / 12) * 24 % 140, key % 4);
     }
 }
+
+// The stand-in has no screens to preview.
+void run_preview(const char* /*name*/, int /*word_count*/, const char* const* /*words*/) {
+    platform::fatal_error("the stand-in game has no previews");
+}
+const char* const preview_help = "  (none in the stand-in game)\n";
