@@ -11,8 +11,7 @@
 #include "play/text_helpers.h"
 #include "questions/question_data.h"
 
-const int32_t clue_values[2][row_count] = {{100, 200, 300, 400, 500},
-                                                 {200, 400, 600, 800, 1000}};
+const int32_t clue_values[2][row_count] = {{100, 200, 300, 400, 500}, {200, 400, 600, 800, 1000}};
 
 const char* const value_labels[2][row_count] = {
     {"          $100", "          $200", "          $300", "          $400", "          $500"},
