@@ -390,7 +390,7 @@ TEST_F(Copies, PageAndStoreCopiesKeepTheirLayout) {
 }
 
 TEST_F(Copies, NothingIsWrittenOutsideTheScreenOrTheStore) {
-    const std::vector<uint8_t> p = numbered(4, 8);
+    const std::vector<uint8_t> p = numbered(8, 8);
     std::memset(platform::cga_memory(), 0, platform::cga_memory_bytes);
     put_picture(196, 76, 8, 8, p.data());  // runs off the right edge and the bottom
     const uint8_t* screen = platform::cga_memory();
