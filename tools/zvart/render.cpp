@@ -227,6 +227,38 @@ void render_big_figures(const Renderer& r, const char* name) {
     r.png(name, sheet.compose(), palette_board);
 }
 
+// A library font as the game loads it: header and unscrambled glyphs.
+struct LibraryFont {
+    FontHeader h;
+    Bytes glyphs;
+};
+
+LibraryFont library_font(const Renderer& r, const char* name) {
+    Bytes file = r.read(name);
+    if (file.size() < font_header_bytes) fail(std::string(name) + ": too short");
+    LibraryFont f{font_header_from_bytes(file.data()),
+                  Bytes(file.begin() + font_header_bytes, file.end())};
+    for (std::size_t k = 0; k < f.glyphs.size(); ++k) f.glyphs[k] ^= font_scramble_key[k % 14];
+    return f;
+}
+
+// Text drawn as the game's draw_text does: fixed pitch from x, baseline y.
+void draw_library_text(Canvas& c, const LibraryFont& f, const std::string& text, int x, int y,
+                       int pitch, uint8_t colour) {
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        int g = text[k] - 32 - f.h.first_glyph;
+        if (text[k] == ' ' || g < 0 || g >= f.h.glyph_count) continue;
+        for (int row = 0; row < f.h.height; ++row) {
+            uint8_t bits = f.glyphs[static_cast<std::size_t>(g * f.h.glyph_bytes + row)];
+            for (int i = 0; i < 8; ++i) {
+                if (bits & (0x80 >> i)) {
+                    c.set(x + pitch * static_cast<int>(k) + i, y - f.h.ascent + row, colour);
+                }
+            }
+        }
+    }
+}
+
 // The podium row with three characters, as the podium screen shows it.
 Canvas podium_preview(const Bytes& zg1, const int pictures[3]) {
     Canvas screen(320, 200, 0);
@@ -297,9 +329,24 @@ void render_characters(const Renderer& r, const std::string& art_dir) {
     }
     r.png("zg1.dat", sheet.compose(), palette_podium);
     const int men[3] = {0, 1, 2}, mixed[3] = {3, 4, 5}, women[3] = {6, 7, 4};
-    r.png("podiums-1", podium_preview(zg1, men), palette_podium);
-    r.png("podiums-2", podium_preview(zg1, mixed), palette_podium);
-    r.png("podiums-3", podium_preview(zg1, women), palette_podium);
+    LibraryFont names = library_font(r, "mono.esi"), figures = library_font(r, "micprint.esi");
+    const char* seat_names[3][3] = {
+        {"OLM", "TREVA", "PELIX"}, {"JO", "MARNO", "SUVA"}, {"ZELDA", "ANN", "MAXINE"}};
+    const char* scores[3] = {"1200", "-300", "12600"};
+    const int* rows[3] = {men, mixed, women};
+    for (int k = 0; k < 3; ++k) {
+        Canvas screen = podium_preview(zg1, rows[k]);
+        for (int s = 0; s < 3; ++s) {
+            std::string name = seat_names[k][s];
+            int n = static_cast<int>(name.size());
+            draw_library_text(screen, names, name, 57 + 104 * s - (4 * n + n / 2), 104, 9, 2);
+            draw_library_text(screen, figures, "$", 32 + 104 * s, 80, 6, 3);
+            std::string score = scores[s];
+            draw_library_text(screen, figures, score,
+                              81 + 104 * s - 6 * static_cast<int>(score.size()), 81, 6, 3);
+        }
+        r.png("podiums-" + std::to_string(k + 1), screen, palette_podium);
+    }
     ArtBuild build(art_dir, "");
     FrameTable table = build_characters(build);
     for (int k = 0; k < 8; ++k) render_character(r, zg1, table, k);

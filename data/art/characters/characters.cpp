@@ -9,8 +9,9 @@
 //
 // Frame N is the picture at rest changed by the OPs in order, cut to the
 // rectangle X, Y, W, H (picture pixels). An OP is NAME@X,Y (a part of this
-// file or of faces.art put at X, Y) or move:X,Y,W,H,DX,DY (that rectangle
-// moved by DX, DY, the backdrop showing where it was). The frames go into
+// file or of faces.art put at X, Y), move:X,Y,W,H,DX,DY (that rectangle
+// moved by DX, DY, the backdrop showing where it was) or slide:... (the
+// same, but what was there stays where nothing covers it). The frames go into
 // the file in the order of their numbers; the frame table the game uses is
 // made from these rectangles (`zvart frames`), so it always matches.
 //
@@ -78,11 +79,12 @@ const Canvas& find_part(const Character& c, const std::string& name, int line) {
 }
 
 void apply(const Character& c, Canvas& pose, const std::string& op, int line) {
-    if (op.rfind("move:", 0) == 0) {
-        std::vector<int> v = numbers(op.substr(5), ',');
-        if (v.size() != 6) art_error(c, line, "move wants X,Y,W,H,DX,DY");
+    bool move = op.rfind("move:", 0) == 0;
+    if (move || op.rfind("slide:", 0) == 0) {
+        std::vector<int> v = numbers(op.substr(move ? 5 : 6), ',');
+        if (v.size() != 6) art_error(c, line, "move and slide want X,Y,W,H,DX,DY");
         Canvas moved = pose.crop(v[0], v[1], v[2], v[3]);
-        pose.fill(v[0], v[1], v[2], v[3], stripe_px);
+        if (move) pose.fill(v[0], v[1], v[2], v[3], stripe_px);
         pose.blit(moved, v[0] + v[4], v[1] + v[5]);
         return;
     }
