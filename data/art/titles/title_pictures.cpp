@@ -74,10 +74,19 @@ void caption(Canvas& c, const Art& art, const std::string& text, int y, uint8_t 
     draw_text_centred(c, art.print, c.w / 2, y, text, {colour, 1, false, 0});
 }
 
-// The announcement frame: green and red rules with sparkles at the corners.
+// The announcement frame: a green rule studded with yellow lights, a red
+// rule inside it, and sparkles at the corners.
 void title_frame(Canvas& c, const Art& art) {
     c.frame(1, 1, c.w - 2, c.h - 2, green);
     c.frame(3, 3, c.w - 6, c.h - 6, red);
+    for (int x = 8; x < c.w - 8; x += 6) {
+        c.set(x, 1, yellow);
+        c.set(x, c.h - 2, yellow);
+    }
+    for (int y = 8; y < c.h - 8; y += 6) {
+        c.set(1, y, yellow);
+        c.set(c.w - 2, y, yellow);
+    }
     for (int x : {0, c.w - 1}) {
         for (int y : {0, c.h - 1}) c.set(x, y, black);
     }
