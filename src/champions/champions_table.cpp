@@ -1,4 +1,90 @@
-// The champions table: a stand-in until the table and its file are written.
-#include "champions/champions.h"
+// The champions table in memory and its end-of-game changes.
+#include <cstdio>
+#include <cstring>
 
-void clear_champions_table() {}
+#include "champions/champions.h"
+#include "game/game_state.h"
+
+ChampionEntry champions[champion_slots];
+
+namespace {
+
+bool empty_slot(int k) {
+    return champions[k].name[0] == '\0';
+}
+
+// The position of the entry with this name and winnings, or -1.
+int find_champion(const char* name, int32_t winnings, int count) {
+    for (int k = 0; k < count; ++k) {
+        if (champions[k].winnings == winnings && std::strcmp(champions[k].name, name) == 0) {
+            return k;
+        }
+    }
+    return no_champion;
+}
+
+ChampionEntry entry_for(const char* name, int32_t winnings, int seat) {
+    ChampionEntry entry{};
+    std::snprintf(entry.name, sizeof entry.name, "%s", name);
+    entry.winnings = winnings;
+    entry.character = contestants[seat].character;
+    entry.gender = contestants[seat].gender;
+    return entry;
+}
+
+}  // namespace
+
+void clear_champions_table() {
+    champions[0].name[0] = '\0';
+}
+
+int champion_count() {
+    int count = 0;
+    while (count < most_champions && !empty_slot(count)) ++count;
+    return count;
+}
+
+void remove_champion(int index, int seat_a, int seat_b) {
+    if (index < 0 || index >= most_champions) return;
+    // Entries move down up to and including the empty one that ends the list.
+    for (int k = index; k + 1 < champion_slots; ++k) {
+        champions[k] = champions[k + 1];
+        if (empty_slot(k)) break;
+    }
+    champions[champion_slots - 1].name[0] = '\0';
+    if (champion_index[seat_a] > index) --champion_index[seat_a];
+    if (champion_index[seat_b] > index) --champion_index[seat_b];
+}
+
+void record_champion(const char* name, int32_t score, int seat) {
+    if (!contestants[seat].computer_played) {
+        int count = champion_count();
+        const int returning = champion_index[seat];
+        if (returning != no_champion) {
+            champions[returning].winnings = score;
+            champions[returning].gender = contestants[seat].gender;
+            champions[returning].character = contestants[seat].character;
+        } else if (count == most_champions) {
+            champions[most_champions - 1] = entry_for(name, score, seat);
+        } else {
+            champions[count + 1].name[0] = '\0';
+            champions[count] = entry_for(name, score, seat);
+            ++count;
+        }
+        sort_champions(count);
+        champion_index[seat] = find_champion(name, score, count);
+    }
+    write_champions_file();
+}
+
+void sort_champions(int count) {
+    for (int pass = 0; pass + 1 < count; ++pass) {
+        for (int j = 0; j + 1 < count; ++j) {
+            if (champions[j].winnings < champions[j + 1].winnings) {
+                const ChampionEntry lower = champions[j];
+                champions[j] = champions[j + 1];
+                champions[j + 1] = lower;
+            }
+        }
+    }
+}

@@ -1,0 +1,83 @@
+// "champs.zv": ten records of 16 bytes, little-endian, no header.
+#include <cstring>
+
+#include "champions/champions.h"
+#include "graphics/video.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr std::size_t name_bytes = sizeof ChampionEntry::name;
+// Where the fields of a record start.
+constexpr std::size_t winnings_at = 8;
+constexpr std::size_t character_at = 12;
+constexpr std::size_t gender_at = 14;
+constexpr int characters_per_gender = 4;
+constexpr int genders = 2;
+
+uint16_t get16(const uint8_t* bytes) {
+    return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
+void put16(uint8_t* bytes, uint16_t value) {
+    bytes[0] = static_cast<uint8_t>(value & 0xFF);
+    bytes[1] = static_cast<uint8_t>(value >> 8);
+}
+
+// A value the seat records cannot hold becomes 0.
+int16_t in_range(uint16_t value, int limit) {
+    return value < limit ? static_cast<int16_t>(value) : 0;
+}
+
+ChampionEntry decode_record(const uint8_t* record) {
+    ChampionEntry entry{};
+    // One leading space is dropped; a name without its zero is cut to seven.
+    const std::size_t skip = record[0] == ' ' ? 1 : 0;
+    std::memcpy(entry.name, record + skip, name_bytes - skip);
+    entry.name[name_bytes - 1] = '\0';
+    const uint32_t winnings =
+        get16(record + winnings_at) | static_cast<uint32_t>(get16(record + winnings_at + 2)) << 16;
+    entry.winnings = static_cast<int32_t>(winnings);
+    entry.character = in_range(get16(record + character_at), characters_per_gender);
+    entry.gender = in_range(get16(record + gender_at), genders);
+    return entry;
+}
+
+// The bytes after a name's zero, and the records after the list, are zero.
+void encode_record(const ChampionEntry& entry, uint8_t* record) {
+    std::memset(record, 0, champion_record_bytes);
+    for (std::size_t i = 0; i + 1 < name_bytes && entry.name[i] != '\0'; ++i) {
+        record[i] = static_cast<uint8_t>(entry.name[i]);
+    }
+    const auto winnings = static_cast<uint32_t>(entry.winnings);
+    put16(record + winnings_at, static_cast<uint16_t>(winnings & 0xFFFF));
+    put16(record + winnings_at + 2, static_cast<uint16_t>(winnings >> 16));
+    put16(record + character_at, static_cast<uint16_t>(entry.character));
+    put16(record + gender_at, static_cast<uint16_t>(entry.gender));
+}
+
+}  // namespace
+
+void read_champions_file() {
+    const int handle = platform::file_open_read(champions_file);
+    if (handle < 0) return;
+    uint8_t bytes[champions_file_bytes];
+    const long got = platform::file_read(handle, bytes, sizeof bytes);
+    platform::file_close(handle);
+    // Only whole records count; a cut-off last record leaves its slot alone.
+    const long records = got < 0 ? 0 : got / static_cast<long>(champion_record_bytes);
+    for (long k = 0; k < records; ++k) {
+        champions[k] = decode_record(bytes + k * champion_record_bytes);
+    }
+    champions[champion_slots - 1].name[0] = '\0';
+}
+
+void write_champions_file() {
+    uint8_t bytes[champions_file_bytes] = {};
+    const int count = champion_count();
+    for (int k = 0; k < count; ++k) encode_record(champions[k], bytes + k * champion_record_bytes);
+    if (platform::file_replace(champions_file, bytes, sizeof bytes) != 0) {
+        set_video_mode(3, 0, 0);
+        platform::fatal_error("Error opening champs.zv file");
+    }
+}

@@ -1,0 +1,128 @@
+// "champs.zv" read and written: whole records only, names tidied and cut,
+// values the seats cannot hold refused, the meaningless bytes written as
+// zeros, and the file replaced whole.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "champions_fixture.h"
+#include "game/game_state.h"
+
+namespace {
+
+using ChampionsFile = ChampionsTest;
+
+TEST_F(ChampionsFile, ReadsWholeRecordsAndLeavesTheRestOfTheTable) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<Champ> before;
+        std::vector<Champ> after;
+    };
+    const std::string ten = [] {
+        std::string f;
+        for (int k = 0; k < 10; ++k)
+            f += record_bytes(std::string(1, static_cast<char>('A' + k)), 1000 - k, k % 4, k % 2);
+        return f;
+    }();
+    std::vector<Champ> ten_read;
+    for (int k = 0; k < 10; ++k)
+        ten_read.push_back({std::string(1, static_cast<char>('A' + k)), 1000 - k, k % 4, k % 2});
+    const Case cases[] = {
+        {"a full file", ten, {}, ten_read},
+        {"a longer file is read as far as ten records",
+         ten + record_bytes("EXTRA", 5),
+         {},
+         ten_read},
+        {"a short file leaves the slots it does not reach",
+         record_bytes("NEW", 50) + record_bytes("CUT", 9).substr(0, 9),
+         {{"OLD0", 1}, {"OLD1", 2}},
+         {{"NEW", 50}, {"OLD1", 2}}},
+        {"an empty file changes nothing", "", {{"OLD0", 1}}, {{"OLD0", 1}}},
+        {"one leading space is dropped",
+         file_of({record_bytes(" ABC", 7), record_bytes("  AB", 8)}),
+         {},
+         {{"ABC", 7}, {" AB", 8}}},
+        {"a name without its zero is cut to seven",
+         file_of({record_bytes("ABCDEFGH", 1)}),
+         {},
+         {{"ABCDEFG", 1}}},
+        {"a leading space and eight characters",
+         file_of({record_bytes(" ABCDEFG", 1)}),
+         {},
+         {{"ABCDEFG", 1}}},
+        {"characters and genders out of range become 0",
+         file_of({record_bytes("X", 1, 7, 9), record_bytes("Y", 2, 3, 1),
+                  record_bytes("Z", 3, -1, -1)}),
+         {},
+         {{"X", 1, 0, 0}, {"Y", 2, 3, 1}, {"Z", 3, 0, 0}}},
+        {"winnings keep their sign",
+         file_of({record_bytes("RICH", 2147483647), record_bytes("POOR", -500)}),
+         {},
+         {{"RICH", 2147483647}, {"POOR", -500}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start("");
+        put_champs_file(c.file);
+        set_table(c.before);
+        read_champions_file();
+        EXPECT_EQ(table(), c.after);
+        EXPECT_EQ(champions[champion_slots - 1].name[0], '\0');
+    }
+}
+
+TEST_F(ChampionsFile, AMissingFileLeavesTheTable) {
+    start("");
+    set_table({{"KEEP", 10}});
+    read_champions_file();
+    EXPECT_EQ(table(), (std::vector<Champ>{{"KEEP", 10}}));
+}
+
+TEST_F(ChampionsFile, GarbageIsReadAsTenChampionsWithinTheirRecords) {
+    start("");
+    put_champs_file(std::string(champions_file_bytes, '\xFF'));
+    read_champions_file();
+    ASSERT_EQ(champion_count(), 10);
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(std::strlen(champions[k].name), 7u);
+        EXPECT_EQ(champions[k].winnings, -1);
+        EXPECT_EQ(champions[k].character, 0);
+        EXPECT_EQ(champions[k].gender, 0);
+    }
+    // And the list can be written back as read.
+    write_champions_file();
+    EXPECT_EQ(champs_file().substr(0, 8), std::string(7, '\xFF') + '\0');
+}
+
+TEST_F(ChampionsFile, WritesTheListWithZerosWhereNothingIsMeant) {
+    start("");
+    set_table({{"ANNA", 52230, 2, 1}, {"BO", -300, 3, 0}});
+    // Bytes after a name's zero and records after the list hold leftovers.
+    std::memcpy(champions[1].name, "BO\0XYZW", 8);
+    std::strcpy(champions[3].name, "GHOST");
+    write_champions_file();
+    EXPECT_EQ(champs_file(),
+              file_of({record_bytes("ANNA", 52230, 2, 1), record_bytes("BO", -300, 3, 0)}));
+}
+
+TEST_F(ChampionsFile, AFileThatCannotBeWrittenEndsTheProgram) {
+    start("");
+    platform::set_save_directory(game_dir.file("no-such-directory"));
+    set_table({{"ANNA", 1}});
+    EXPECT_EQ(session->ends_with([] { write_champions_file(); }), 1);
+    EXPECT_NE(session->log().find("fatal Error opening champs.zv file"), std::string::npos);
+    EXPECT_EQ(session->lines("mode").back(), "mode 3 0 0");
+}
+
+TEST_F(ChampionsFile, AFileHoldingAnEmptyListIsDeletedWhenASeatRegisters) {
+    start("type ANNA\nkey ENTER\n");
+    put_champs_file(std::string(champions_file_bytes, '\0'));
+    EXPECT_EQ(session->ends_with([] { register_contestant(0, "CONTESTANT 1"); }), -1);
+    EXPECT_FALSE(std::filesystem::exists(game_dir.file(champions_file)));
+    EXPECT_EQ(session->log().find("RETURNING"), std::string::npos);
+    EXPECT_STREQ(contestants[0].name, "ANNA");
+}
+
+}  // namespace
