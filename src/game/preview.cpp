@@ -10,11 +10,14 @@
 #include "graphics/font_files.h"
 #include "graphics/video.h"
 #include "pictures/board.h"
+#include "pictures/game_fonts.h"
 #include "pictures/picture_store.h"
 #include "pictures/podiums.h"
 #include "platform/platform.h"
 #include "play/clue_screen.h"
+#include "play/final_round.h"
 #include "play/text_helpers.h"
+#include "play/turn.h"
 #include "questions/question_data.h"
 #include "questions/question_set.h"
 #include "sound/speaker_driver.h"
@@ -28,7 +31,10 @@ const char* const preview_help =
     "                    clue       the longest clue, eight lines, the final\n"
     "                    podiums    three characters at their podiums, then one\n"
     "                    flash      each seat ringing in, as it starts and ends\n"
-    "                    reactions  both reactions of all eight characters\n";
+    "                    reactions  both reactions of all eight characters\n"
+    "                    turn       a round from the keys; seat 3 is the computer\n"
+    "                    bonus      two bonus clues: a typed wager, a value key\n"
+    "                    final      the final round; two seats may not play\n";
 
 namespace {
 
@@ -229,6 +235,52 @@ void preview_reactions() {
     }
 }
 
+// The prompt of the seat in control, under the board on the screen.
+void show_chooser_prompt() {
+    std::string prompt = std::string(contestants[current_contestant].name) + " CHOOSE A CATEGORY";
+    clear_band_large(1, 164, 318);
+    draw_string(0, prompt.c_str(), 3, 1, 163);
+    show_text_lines(163, 1, 10, 0);
+}
+
+// The board and the first chooser's prompt, as the main flow enters a round.
+void enter_board(int players) {
+    seat_contestants(0);
+    player_count = players;
+    for (int s = 0; s < 3; ++s) contestants[s].computer_played = static_cast<int16_t>(s >= players);
+    draw_board(question_rounds[current_round].category);
+    clear_page();
+    show_chooser_prompt();
+}
+
+void preview_turn() {
+    enter_board(2);
+    bonus_clues[0] = bonus_clues[1] = -1;
+    for (int turn = 0; turn < 30; ++turn) play_turn(player_count, turn);
+    await_key();
+}
+
+void preview_bonus() {
+    enter_board(3);
+    bonus_clues[0] = 0;
+    bonus_clues[1] = 1;
+    play_turn(player_count, 0);
+    current_contestant = 1;
+    clear_page();
+    show_chooser_prompt();
+    play_turn(player_count, 1);
+    await_key();
+}
+
+void preview_final() {
+    seat_contestants(0);
+    player_count = 3;
+    for (Contestant& seat : contestants) seat.computer_played = 0;
+    final_instructions();
+    play_final_round();
+    await_key();
+}
+
 struct Preview {
     const char* name;
     void (*run)();
@@ -238,6 +290,7 @@ constexpr Preview previews[] = {
     {"title", preview_title},         {"board", preview_board},   {"played", preview_played},
     {"highlight", preview_highlight}, {"values", preview_values}, {"clue", preview_clue},
     {"podiums", preview_podiums},     {"flash", preview_flash},   {"reactions", preview_reactions},
+    {"turn", preview_turn},           {"bonus", preview_bonus},   {"final", preview_final},
 };
 
 }  // namespace

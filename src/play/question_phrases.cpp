@@ -47,12 +47,18 @@ constexpr std::size_t response_line_bytes = response_bytes + 1;
 
 }  // namespace
 
-bool phrase_key_accepts(int key, int phrase) {
+const PhraseGroup* phrase_group(int key) {
     for (const PhraseGroup& group : phrase_groups) {
-        if (group.key != key) continue;
-        for (int k = 0; k < group.count; ++k) {
-            if (group.phrases[k] == phrase) return true;
-        }
+        if (group.key == key) return &group;
+    }
+    return nullptr;
+}
+
+bool phrase_key_accepts(int key, int phrase) {
+    const PhraseGroup* group = phrase_group(key);
+    if (group == nullptr) return false;
+    for (int k = 0; k < group->count; ++k) {
+        if (group->phrases[k] == phrase) return true;
     }
     return false;
 }

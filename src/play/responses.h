@@ -24,6 +24,8 @@ struct PhraseGroup {
 inline constexpr int phrase_group_count = 4;
 extern const PhraseGroup phrase_groups[phrase_group_count];
 
+// The group of menu key `key`, or null for a key that is none of "1" to "4".
+const PhraseGroup* phrase_group(int key);
 // True when menu key `key` ("1" to "4") has phrase number `phrase`.
 bool phrase_key_accepts(int key, int phrase);
 // The phrase of a phrase number; "" for a number that has none.
