@@ -51,8 +51,8 @@ std::string fixture_set(const std::string& first_category = "RIVERS~RIVERS OF TH
     for (int c = 0; c < 6; ++c) {
         s << "category DBL" << c << "~DOUBLE " << c << "\n";
         for (int r = 0; r < 5; ++r) {
-            s << (r + 1) * 200 << " | WHO WAS | CLUE " << c << r << " OF ROUND TWO | george WASH"
-              << c << r << "~ 1" << c << r << "\n";
+            s << (r + 1) * 200 << " | WHO WAS | CLUE " << c << r << " OF ROUND TWO | _1" << c << r
+              << "~george WASH" << c << r << "\n";
         }
     }
     s << "final\ncategory POETS~ENGLISH POETS\n"
@@ -123,6 +123,7 @@ TEST(QuestionSetTool, CheckerNamesEachProblemWithItsLine) {
         {replace_once(good, "WHAT IS THE | CLUE 00", "WHAT WERE | CLUE 00"), 4, "not one of the 18"},
         {replace_once(good, "river AA~RIV", "river AA~"), 4, "nothing to type"},
         {replace_once(good, "river AA~RIV", "river AA~ X1"), 4, "strict form"},
+        {replace_once(good, "river AA~RIV", "river AA~ 12"), 4, "is not strict"},
         {replace_once(good, "100 | WHAT", "300 | WHAT"), 4, "where '100' comes next"},
         {replace_once(good, "CLUE 01 OF", "CLUE 00 OF"), 5, "is also in this set"},
         {replace_once(good, "river AA~RIV", "THE RIVER OF A THOUSAND AND ONE NIGHTS AND DAYS"), 4,

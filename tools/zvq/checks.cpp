@@ -133,8 +133,25 @@ void Checker::clue(int part, int row, const SourceClue& q) {
     (void)row;
 }
 
+// The first significant character of a form: a capital, a digit, or 0.
+char first_significant(const std::string& form) {
+    for (char ch : form) {
+        if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) return ch;
+    }
+    return '\0';
+}
+
 void Checker::response_markup(const SourceClue& q) {
-    for (const auto& form : split(q.response, '~')) {
+    const auto forms = split(q.response, '~');
+    for (std::size_t k = 1; k < forms.size(); ++k) {
+        // The judging sets the strict flag afresh only after a number that
+        // did not match; a form that failed on a letter leaves it as it was.
+        const char before = first_significant(forms[k - 1]);
+        if (!forms[k].empty() && forms[k][0] == ' ' && !(before >= '0' && before <= '9')) {
+            error(q.line, "a strict number after a form of letters is not strict: put it first");
+        }
+    }
+    for (const auto& form : forms) {
         const bool strict = !form.empty() && form[0] == ' ';
         const std::string keys = required(form);
         if (keys.empty()) {
