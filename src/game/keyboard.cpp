@@ -108,11 +108,11 @@ void quit_prompt(int x, int y, uint8_t* buffer) {
 
 void delay_units(int n) {
     if (n <= 0) return;
-    // The first read of the clock waits for the next tick (a read that finds
-    // nothing new lets the clock run to it), which is the first change the
-    // wait counts: the wait lasts 4n - 1 to 4n ticks, as the game expects.
-    uint16_t noted = clock_ticks();
-    for (int change = 1; change < ticks_per_unit * n; ++change) {
+    // Noting the count must not wait for a tick (a read that finds nothing
+    // new lets the clock run to the next one), or that tick would pass
+    // uncounted; so the wait lasts 4n - 1 to 4n ticks, as the game expects.
+    auto noted = static_cast<uint16_t>(platform::bios_tick_count_now() & 0xFFFF);
+    for (int change = 0; change < ticks_per_unit * n; ++change) {
         uint16_t now = clock_ticks();
         while (now == noted) now = clock_ticks();
         noted = now;

@@ -64,6 +64,10 @@ uint8_t port_in(uint16_t port);
 
 // The BIOS tick count at 0040:006C (a poll: see above).
 uint32_t bios_tick_count();
+// The same count with the due ticks delivered, but never waiting for the
+// next one: what a wait notes before it counts the changes to come, so that
+// a tick that fell due while the game computed is not counted as one of them.
+uint32_t bios_tick_count_now();
 void set_bios_tick_count(uint32_t count);
 // The clock tick rate in force, in ticks a second (18.2 normally).
 double tick_rate_hz();

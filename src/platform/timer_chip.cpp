@@ -175,6 +175,11 @@ uint32_t bios_tick_count() {
     return bios_ticks;
 }
 
+uint32_t bios_tick_count_now() {
+    deliver_due_ticks();
+    return bios_ticks;
+}
+
 void set_bios_tick_count(uint32_t count) {
     bios_ticks = count;
 }

@@ -159,6 +159,31 @@ TEST_F(KeyboardTest, DelayUnitsCountsFourTicksAUnit) {
     }
 }
 
+// On a host whose clock runs on while the game computes, a tick may fall due
+// before the wait begins; the wait counts from that tick, as it would once
+// the clock interrupt had counted it, so it still lasts 4n - 1 to 4n ticks.
+TEST_F(KeyboardTest, DelayUnitsCountsFromATickThatFellDueBeforeTheWait) {
+    start("");
+    zv_test::HandClock clock;
+    platform::install_backend(&clock);
+    sound_install();
+    constexpr platform::GameTime tick = 18643;
+    struct Case {
+        platform::GameTime since_last_tick;  // when the wait begins
+        platform::GameTime lasts;            // how long one unit then lasts
+    };
+    const Case cases[] = {
+        {0, 4 * tick}, {tick + tick / 2, 4 * tick - tick / 2}, {2 * tick - 1, 3 * tick + 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.since_last_tick);
+        clock.time += c.since_last_tick;
+        const platform::GameTime start_time = clock.time;
+        delay_units(1);
+        EXPECT_EQ(clock.time - start_time, c.lasts);
+    }
+    platform::install_backend(nullptr);
+}
+
 TEST_F(KeyboardTest, DelayUnitsRunsOnTheNormalClockBeforeInstallation) {
     start("");
     const double start_s = zv_test::seconds_now();

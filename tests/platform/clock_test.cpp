@@ -1,7 +1,6 @@
 // The clock tick, its rate and the tick hook.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/platform.h"
@@ -103,24 +102,9 @@ TEST(Clock, BiosCountStartsFromTheTimeOfDay) {
     EXPECT_EQ(platform::bios_tick_count(), 786522u);
 }
 
-}  // namespace
-
-namespace {
-
-// A clock a test moves by hand, to play a host that stalls.
-class HandClock final : public platform::Backend {
- public:
-    GameTime now() override { return time; }
-    void idle_until(GameTime deadline) override { time = std::max(time, deadline); }
-    void keyboard_polled(bool) override {}
-    void speaker_changed(GameTime, uint16_t, bool) override {}
-    void shutting_down(int) override {}
-    GameTime time = 0;
-};
-
 TEST(Clock, AStallDeliversOnlyAFewTicksAndKeepsTheGrid) {
     zv_test::HeadlessSession session;
-    HandClock clock;
+    zv_test::HandClock clock;
     platform::install_backend(&clock);
     set_channel0_divisor(18643);
     hook_calls.clear();

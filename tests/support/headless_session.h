@@ -82,6 +82,23 @@ double seconds_now();
 // advance_seconds stops at the first tick at or after the time asked for.
 void advance_seconds(double seconds);
 void advance_ticks(uint32_t ticks);
+// A host clock that a test moves by hand, standing for the real time that
+// passes while the game computes: a stalled host, or a tick that fell due
+// before the game next looked. Waiting moves it to the deadline. Install it
+// over a session's backend with platform::install_backend, and put it back
+// (install_backend(nullptr)) before it goes.
+class HandClock final : public platform::Backend {
+ public:
+    platform::GameTime now() override { return time; }
+    void idle_until(platform::GameTime deadline) override {
+        if (deadline > time) time = deadline;
+    }
+    void keyboard_polled(bool) override {}
+    void speaker_changed(platform::GameTime, uint16_t, bool) override {}
+    void shutting_down(int) override {}
+    platform::GameTime time = 0;  // the host's time now
+};
+
 // The pixel value (0..3) at (x, y) of the mode 4 screen memory.
 int pixel(int x, int y);
 // The screen as 320 x 200 RGB pixels through the colours in force.
