@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/sdl/sdl_clock.h"
+
 namespace platform {
 namespace {
 
@@ -17,11 +19,6 @@ constexpr int64_t render_delay_cycles = pit_input_hz * 15 / 1000;
 // closed at once (a stall); smaller ones are closed a sixteenth a callback.
 constexpr int64_t resync_cycles = pit_input_hz * 50 / 1000;
 constexpr int64_t drift_share = 16;
-
-GameTime counter_to_cycles(uint64_t ticks) {
-    const uint64_t frequency = SDL_GetPerformanceFrequency();
-    return ticks / frequency * pit_input_hz + ticks % frequency * pit_input_hz / frequency;
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 
 #include "platform/platform_internal.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/setup.h"
@@ -57,11 +58,6 @@ class SdlBackend final : public Backend {
     bool paused_ = false;        // the game clock stands still
     uint64_t paused_at_ = 0;     // the performance counter when it stopped
 };
-
-GameTime counter_to_cycles(uint64_t ticks) {
-    const uint64_t frequency = SDL_GetPerformanceFrequency();
-    return ticks / frequency * pit_input_hz + ticks % frequency * pit_input_hz / frequency;
-}
 
 SdlBackend::SdlBackend(const SdlOptions& options) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
