@@ -9,7 +9,6 @@
 #include "graphics/font_files.h"
 #include "graphics/text_log.h"
 #include "graphics/video.h"
-#include "platform/platform.h"
 
 Pen pen;
 
@@ -40,10 +39,6 @@ void draw_glyph(const FontSlot& font, int glyph, int x, int y, int colour) {
             }
         }
     }
-}
-
-void log_text(int slot, int colour, int x, int y, const char* text) {
-    platform::log_event("text", "lib%d %d %d %d %s", slot, colour, x, y, text);
 }
 
 // How far the pen moves for a character whose width character is `ch`
@@ -91,7 +86,7 @@ int font_draw_char(int slot, int8_t ch, int x, int y, int colour, int /*style*/)
     TextLogGuard guard;
     if (guard.outermost()) {
         const char text[2] = {static_cast<char>(ch), '\0'};
-        log_text(slot, colour, x, y, text);
+        log_library_text(slot, colour, x, y, text);
     }
     int glyph = font_glyph_index(slot, ch);
     if (glyph < 0) return char_no_glyph;
@@ -111,7 +106,7 @@ int font_draw_string(int slot, const char* text, int direction, int colour, int 
     const FontSlot& font = slot_font(slot);
     if (!font.loaded()) return string_slot_empty;
     TextLogGuard guard;
-    if (guard.outermost() && text[0] != '\0') log_text(slot, colour, pen.x, pen.y, text);
+    if (guard.outermost() && text[0] != '\0') log_library_text(slot, colour, pen.x, pen.y, text);
     int line_step = direction <= 3 ? font.height + font.line_gap : font.height;
     const Step step = direction_steps[static_cast<std::size_t>(direction)];
     for (const char* c = text; *c != '\0'; ++c) {

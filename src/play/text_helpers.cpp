@@ -8,7 +8,6 @@
 #include "graphics/text_log.h"
 #include "graphics/text_output.h"
 #include "graphics/video.h"
-#include "platform/platform.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ void draw_text(int font, const char* text, int colour, int x, int y) {
     if (font != 0 && font != 1) return;
     TextLogGuard guard;
     if (guard.outermost() && text[0] != '\0' && font_slots[font].loaded())
-        platform::log_event("text", "lib%d %d %d %d %s", font, colour, x, y, text);
+        log_library_text(font, colour, x, y, text);
     const Pitch pitch = pitches[font];
     for (int k = 0; text[k] != '\0'; ++k) {
         if (text[k] == ' ') {
