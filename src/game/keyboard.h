@@ -11,7 +11,6 @@ inline constexpr int key_end = 0x14F;
 // Ordinary keys the prompts name.
 inline constexpr int key_enter = 13;
 inline constexpr int key_backspace = 8;
-inline constexpr int key_escape = 27;
 
 // The next character 0..255, waiting for one; 0 announces an extended key
 // whose scan code the next call returns.

@@ -41,6 +41,7 @@ constexpr std::array<KeyRow, 4> key_rows = {{
     {0x1E, "asdfghjkl;'`", "ASDFGHJKL:\"~"},
     {0x2C, "zxcvbnm,./", "ZXCVBNM<>?"},
 }};
+// The backslash key stands apart from the rows, above Enter.
 constexpr uint8_t backslash_scan = 0x2B;
 
 bool equal_ignoring_case(std::string_view a, const char* b) {

@@ -12,6 +12,7 @@ constexpr int buffer_slots = 16;
 
 // The keystrokes typed and not yet read, as a ring.
 Keystroke buffer[buffer_slots];
+// Where the next keystroke is read from, and where the next one typed goes.
 int read_index = 0;
 int write_index = 0;
 // DOS function 06h gave 0 for an extended key: its scan code comes next.

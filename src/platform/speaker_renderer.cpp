@@ -13,6 +13,7 @@ constexpr double tone_amplitude = 0.25;
 constexpr uint32_t min_audible_divisor = 60;
 // The DC blocker's pole: a high-pass corner near 10 Hz at 48 kHz.
 constexpr double dc_pole = 0.9987;
+// A sample of level 1.0.
 constexpr double int16_full_scale = 32767.0;
 
 uint32_t full_divisor(uint16_t divisor) {

@@ -4,7 +4,9 @@
 namespace platform {
 namespace {
 
+// The RIFF header with its one format chunk, before the samples.
 constexpr uint32_t header_bytes = 44;
+// Mono, 16 bits a sample.
 constexpr uint16_t bytes_per_sample = 2;
 
 void put16(uint8_t* at, uint32_t value) {

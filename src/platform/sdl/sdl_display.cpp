@@ -7,6 +7,7 @@
 namespace platform {
 namespace {
 
+// The window's title bar.
 constexpr const char* window_title = "ZOLTRIVA!";
 // The screen shown at 4:3: 320 x 240 square units.
 constexpr int logical_width = 320;
