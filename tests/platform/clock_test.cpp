@@ -11,13 +11,6 @@ namespace {
 using platform::GameTime;
 using platform::pit_input_hz;
 
-// Channel 0 reprogrammed as the tune player does it.
-void set_channel0_divisor(uint16_t divisor) {
-    platform::port_out(0x43, 0x36);
-    platform::port_out(0x40, static_cast<uint8_t>(divisor & 0xFF));
-    platform::port_out(0x40, static_cast<uint8_t>(divisor >> 8));
-}
-
 // What the hook saw at each tick: the game time and the BIOS count.
 struct HookCall {
     GameTime when;
@@ -43,7 +36,7 @@ int ticks_within(double seconds) {
 
 TEST(Clock, FastTimerGivesSixtyFourTicksInOneSecond) {
     zv_test::HeadlessSession session;
-    set_channel0_divisor(18643);
+    zv_test::set_timer_divisor(0, 18643);
     EXPECT_NEAR(platform::tick_rate_hz(), 64.0, 0.01);
     EXPECT_EQ(ticks_within(1.0), 64);
     EXPECT_EQ(ticks_within(20.0), 1280);
@@ -58,7 +51,7 @@ TEST(Clock, NormalRateIsEighteenPointTwo) {
 TEST(Clock, TicksFallOnExactMultiplesOfTheDivisor) {
     zv_test::HeadlessSession session;
     zv_test::advance_seconds(0.3);
-    set_channel0_divisor(18643);
+    zv_test::set_timer_divisor(0, 18643);
     const GameTime base = zv_test::now();
     for (GameTime n = 1; n <= 200; ++n) {
         platform::bios_tick_count();
@@ -69,11 +62,11 @@ TEST(Clock, TicksFallOnExactMultiplesOfTheDivisor) {
 TEST(Clock, RateChangeCountsFromThatMoment) {
     zv_test::HeadlessSession session;
     zv_test::advance_seconds(1.0);
-    set_channel0_divisor(18643);
+    zv_test::set_timer_divisor(0, 18643);
     const GameTime fast_from = zv_test::now();
     const uint32_t count = platform::bios_tick_count();
     EXPECT_EQ(zv_test::now() - fast_from, 18643u);
-    set_channel0_divisor(0);  // 0 stands for 65536: back to 18.2 a second
+    zv_test::set_timer_divisor(0, 0);  // 0 stands for 65536: back to 18.2 a second
     const GameTime slow_from = zv_test::now();
     EXPECT_EQ(platform::bios_tick_count(), count + 1);
     EXPECT_EQ(zv_test::now() - slow_from, 65536u);
@@ -81,7 +74,7 @@ TEST(Clock, RateChangeCountsFromThatMoment) {
 
 TEST(Clock, HookRunsOncePerTickInOrder) {
     zv_test::HeadlessSession session;
-    set_channel0_divisor(18643);
+    zv_test::set_timer_divisor(0, 18643);
     platform::set_bios_tick_count(100);
     hook_calls.clear();
     EXPECT_EQ(platform::set_user_tick_hook(record_tick), nullptr);
@@ -106,7 +99,7 @@ TEST(Clock, AStallDeliversOnlyAFewTicksAndKeepsTheGrid) {
     zv_test::HeadlessSession session;
     zv_test::HandClock clock;
     platform::install_backend(&clock);
-    set_channel0_divisor(18643);
+    zv_test::set_timer_divisor(0, 18643);
     hook_calls.clear();
     platform::set_user_tick_hook(record_tick);
     clock.time = 1000 * 18643 + 5;  // a thousand ticks late

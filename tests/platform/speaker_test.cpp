@@ -18,12 +18,6 @@ using platform::pit_input_hz;
 using platform::SpeakerChange;
 using platform::SpeakerRenderer;
 
-void set_speaker_divisor(uint16_t divisor) {
-    platform::port_out(0x43, 0xB6);
-    platform::port_out(0x42, static_cast<uint8_t>(divisor & 0xFF));
-    platform::port_out(0x42, static_cast<uint8_t>(divisor >> 8));
-}
-
 // Renders `seconds` of sound after the given changes.
 std::vector<int16_t> render(SpeakerRenderer& renderer, double seconds) {
     std::vector<int16_t> samples(
@@ -59,14 +53,14 @@ int peak_of(const std::vector<int16_t>& samples, std::size_t from, std::size_t t
 
 TEST(SpeakerPorts, GateAndDivisorBecomeChanges) {
     zv_test::HeadlessSession session;
-    set_speaker_divisor(1140);
+    zv_test::set_timer_divisor(2, 1140);
     EXPECT_TRUE(session.speaker().empty());  // silent until both gate bits are set
     platform::port_out(0x61, 0x01);
     EXPECT_TRUE(session.speaker().empty());
     platform::port_out(0x61, 0x03);
     zv_test::advance_seconds(0.5);
     const GameTime changed = zv_test::now();
-    set_speaker_divisor(1016);
+    zv_test::set_timer_divisor(2, 1016);
     platform::port_out(0x42, 0xE8);  // half a divisor changes nothing yet
     const std::vector<SpeakerChange> expected = {{0, 1140, true}, {changed, 1016, true}};
     EXPECT_EQ(session.speaker(), expected);
@@ -82,7 +76,7 @@ TEST(SpeakerPorts, ChangesFromTheTickHookCarryTheTickTime) {
     platform::port_out(0x61, 0x03);
     platform::set_user_tick_hook([] {
         tick_times.push_back(zv_test::now());
-        set_speaker_divisor(static_cast<uint16_t>(1000 + tick_times.size()));
+        zv_test::set_timer_divisor(2, static_cast<uint16_t>(1000 + tick_times.size()));
     });
     zv_test::advance_ticks(5);
     platform::set_user_tick_hook(nullptr);
@@ -157,7 +151,7 @@ TEST(SpeakerWav, HoldsTheToneOnGameTime) {
     GameTime end = 0;
     {
         zv_test::HeadlessSession session(options);
-        set_speaker_divisor(1140);
+        zv_test::set_timer_divisor(2, 1140);
         platform::port_out(0x61, 0x03);
         zv_test::advance_seconds(1.0);
         platform::port_out(0x61, 0x00);

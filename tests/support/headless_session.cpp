@@ -81,6 +81,14 @@ void advance_ticks(uint32_t ticks) {
     for (uint32_t i = 0; i < ticks; ++i) platform::bios_tick_count();
 }
 
+void set_timer_divisor(int channel, uint16_t divisor) {
+    constexpr uint8_t square_wave_low_then_high = 0x36;
+    const auto data_port = static_cast<uint16_t>(0x40 + channel);
+    platform::port_out(0x43, static_cast<uint8_t>(channel << 6 | square_wave_low_then_high));
+    platform::port_out(data_port, static_cast<uint8_t>(divisor & 0xFF));
+    platform::port_out(data_port, static_cast<uint8_t>(divisor >> 8));
+}
+
 int pixel(int x, int y) {
     const uint8_t byte = platform::cga_memory()[(y & 1) * 0x2000 + (y / 2) * 80 + x / 4];
     return (byte >> (6 - 2 * (x % 4))) & 3;

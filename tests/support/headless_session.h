@@ -99,6 +99,9 @@ class HandClock final : public platform::Backend {
     platform::GameTime time = 0;  // the host's time now
 };
 
+// Programs timer channel 0 (the clock tick) or 2 (the speaker tone) with
+// `divisor` in square-wave mode, low byte then high, as the game does.
+void set_timer_divisor(int channel, uint16_t divisor);
 // The pixel value (0..3) at (x, y) of the mode 4 screen memory.
 int pixel(int x, int y);
 // The screen as 320 x 200 RGB pixels through the colours in force.
