@@ -32,6 +32,11 @@ constexpr GameTime ready_after_cycles = pit_input_hz / 5;
 // A game that goes this long without reading the keyboard, or without
 // becoming ready for a key, is stuck: the run ends rather than spin.
 constexpr GameTime stall_cycles = 10ull * 60 * pit_input_hz;
+// What is said when the run is stopped for it.
+constexpr const char* no_reading_message =
+    "headless run stopped: the game has not read the keyboard for 10 minutes of game time";
+constexpr const char* never_ready_message =
+    "headless run stopped: the game has not been ready for a key for 10 minutes of game time";
 // Samples rendered for the WAV file at a time.
 constexpr std::size_t wav_chunk_samples = 4096;
 
@@ -120,10 +125,7 @@ void HeadlessBackend::open_script(const HeadlessOptions& options) {
 
 void HeadlessBackend::idle_until(GameTime deadline) {
     if (deadline <= now_) return;
-    if (deadline - last_poll_ > stall_cycles) {
-        fail(
-            "headless run stopped: the game has not read the keyboard for 10 minutes of game time");
-    }
+    if (deadline - last_poll_ > stall_cycles) fail(no_reading_message);
     now_ = deadline;
 }
 
@@ -137,12 +139,7 @@ void HeadlessBackend::keyboard_polled(bool) {
     if (t < ready_mark_) return;  // a `wait` is running
     const GameTime start = polling_since_ > ready_mark_ ? polling_since_ : ready_mark_;
     if (t - start < ready_after_cycles) {
-        if (t - ready_mark_ > stall_cycles) {
-            fail(
-                "headless run stopped: the game has not been ready for a key for 10 minutes of "
-                "game "
-                "time");
-        }
+        if (t - ready_mark_ > stall_cycles) fail(never_ready_message);
         return;
     }
     if (key_buffer_full()) return;
