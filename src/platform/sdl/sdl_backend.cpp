@@ -54,6 +54,7 @@ class SdlBackend final : public Backend {
     bool open_ = false;          // SDL is running
     uint64_t clock_origin_ = 0;  // the performance counter at game time 0
     bool focused_ = true;        // the window has the keyboard focus
+    bool repeating_ = false;     // the last key press was the key's auto-repeat
     bool minimised_ = false;     // the window is minimised or hidden
     bool paused_ = false;        // the game clock stands still
     uint64_t paused_at_ = 0;     // the performance counter when it stopped
@@ -172,13 +173,20 @@ void SdlBackend::handle_key_press(const SDL_KeyboardEvent& event) {
         if (event.repeat == 0) display_.toggle_fullscreen();
         return;
     }
+    // A key counts once, when it goes down: a held ring-in key must not ring
+    // in again when the next clue opens. The text a repeat types is dropped
+    // with it.
+    repeating_ = event.repeat != 0;
+    if (repeating_) return;
     Keystroke stroke;
     if (keystroke_for_key_press(key, &stroke)) push_key(stroke.character, stroke.scan_code);
 }
 
 // Typed text as the keyboard layout gives it; characters outside ASCII
-// have no place in the game's fonts and are dropped.
+// have no place in the game's fonts and are dropped, and so is the text
+// of a key's auto-repeat.
 void SdlBackend::handle_text(const char* text) {
+    if (repeating_) return;
     for (const char* c = text; *c != '\0'; ++c) {
         const auto character = static_cast<uint8_t>(*c);
         if (character < ' ' || character >= 0x7F) continue;
