@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +30,13 @@ constexpr const char* help_text =
     "                  (other bare words are ignored; case does not matter)\n"
     "\n"
     "  --dir DIR       the game directory (pictures, fonts, question sets,\n"
-    "                  flags.zv, champs.zv); default: " ZOLTRIVA_GAME_DIR
+    "                  flags.zv, champs.zv); default: the installed game's\n"
+    "                  data next to the program (" ZOLTRIVA_DATA_FROM_BIN
+    ")\n"
+    "                  or else the build's, " ZOLTRIVA_GAME_DIR
     "\n"
+    "                  (when it is read-only, flags.zv and champs.zv go to\n"
+    "                  ~/.local/share/zoltriva/zoltriva/)\n"
     "  --fullscreen    start in full screen (Alt+Enter or F11 toggles)\n"
     "  --log FILE      write the event log to FILE ('-' for standard output)\n"
     "  --headless      no window and no sound device: virtual time, keys from\n"
@@ -56,7 +62,7 @@ constexpr const char* help_text_end =
 // What the command line asks for.
 struct Options {
     std::vector<const char*> words;  // the bare words, for the game
-    std::string directory = ZOLTRIVA_GAME_DIR;
+    std::string directory;           // empty: default_directory()
     std::string log_path;
     std::string preview;  // --preview: the screen to show instead of the game
     bool fullscreen = false;
@@ -134,11 +140,26 @@ Options parse(int argc, char** argv) {
     return options;
 }
 
+// The game's data: beside an installed program (bin/../share/zoltriva),
+// else where the build put it, so the game starts from anywhere.
+std::string default_directory(const char* program) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error) executable = fs::absolute(program, error);
+    const fs::path installed =
+        (executable.parent_path() / ZOLTRIVA_DATA_FROM_BIN).lexically_normal();
+    if (fs::exists(installed / "mono.dat", error)) return installed.string();
+    return ZOLTRIVA_GAME_DIR;
+}
+
 // The game's files go to a per-user directory when the game directory is
 // read-only (an installed game).
-void set_up_files(const Options& options) {
-    platform::set_game_directory(options.directory);
-    if (!platform::directory_writable(options.directory)) {
+void set_up_files(const Options& options, const char* program) {
+    const std::string directory =
+        options.directory.empty() ? default_directory(program) : options.directory;
+    platform::set_game_directory(directory);
+    if (!platform::directory_writable(directory)) {
         platform::set_save_directory(platform::user_save_directory());
     }
 }
@@ -147,7 +168,7 @@ void set_up_files(const Options& options) {
 
 int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
-    set_up_files(options);
+    set_up_files(options, argv[0]);
     if (!options.log_path.empty() && !platform::open_log(options.log_path)) {
         platform::fatal_error(("cannot create the log file " + options.log_path).c_str());
     }
