@@ -32,13 +32,6 @@ constexpr int after_typing_units = 9;
 constexpr int before_wrong_units = 27;
 constexpr int after_verdict_units = 18;
 
-bool category_full(int c) {
-    for (int r = 0; r < row_count; ++r) {
-        if (!clue_used[c][r]) return false;
-    }
-    return true;
-}
-
 // The stored response typed out on the screen, one character at a time.
 void type_response(const char* stored) {
     int x = 1;

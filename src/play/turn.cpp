@@ -50,13 +50,6 @@ struct Clue {
     void show() const { show_clue(text(), play_ink, category, row); }
 };
 
-bool category_full(int c) {
-    for (int r = 0; r < row_count; ++r) {
-        if (!clue_used[c][r]) return false;
-    }
-    return true;
-}
-
 int unplayed_rows(int c) {
     int n = 0;
     for (int r = 0; r < row_count; ++r) n += !clue_used[c][r];
@@ -202,6 +195,10 @@ void show_next_prompt() {
 }
 
 }  // namespace
+
+bool category_full(int category) {
+    return unplayed_rows(category) == 0;
+}
 
 void play_turn(int players, int clue_number) {
     const int chooser = current_contestant;

@@ -9,6 +9,9 @@
 // next chooser's prompt, except after the thirtieth clue.
 void play_turn(int players, int clue_number);
 
+// True when all five clues of `category` have been played this round.
+bool category_full(int category);
+
 // A random category that still has an unplayed clue, with tune_select.
 int computer_pick_category();
 // A random unplayed row of `category`, with tune_select.
