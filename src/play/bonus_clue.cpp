@@ -9,7 +9,6 @@
 #include "game/keyboard.h"
 #include "graphics/text_output.h"
 #include "graphics/video.h"
-#include "pictures/board.h"
 #include "pictures/picture_store.h"
 #include "pictures/podiums.h"
 #include "play/clue_screen.h"
@@ -17,7 +16,6 @@
 #include "play/play_sounds.h"
 #include "play/responses.h"
 #include "play/text_helpers.h"
-#include "play/timers.h"
 #include "play/verdicts.h"
 #include "play/wagers.h"
 #include "sound/tunes.h"
@@ -41,9 +39,7 @@ constexpr int value_key_pause_units = 4;
 constexpr int wager_line1_y = 176;
 constexpr int wager_line2_y = 186;
 constexpr int wager_field_y = 185;
-// The clue's lines and the pauses after a verdict, in delay units.
-constexpr int responder_y = 144;
-constexpr int prompt_y = 164;
+// The pause after the verdict, in delay units.
 constexpr int after_verdict_units = 36;
 
 // The value menu strip of the row choice, straight onto the screen.
@@ -95,15 +91,10 @@ int32_t type_wager(int32_t score, int seat) {
 
 // The clue on its screen and the chooser's response; true when right.
 bool answer_clue(int seat, int category, int row) {
-    select_clue_setting();
-    show_clue(question_rounds[current_round].clue[category][row], play_ink, category, no_board_row);
-    draw_line(contestants[seat].name, 1, responder_y);
-    draw_line("CHOOSE THE CORRECT PHRASE", 1, prompt_y);
-    show_lines(responder_y, 3);
-    show_phrase_menu();
+    show_clue_for_responder(seat, question_rounds[current_round].clue[category][row], category,
+                            no_board_row);
     char response[response_buffer_bytes];
-    input_response(response, response_x, response_y, response_limit, response_clock_seconds,
-                   category, row);
+    ask_for_response(response, category, row);
     return response_matches(question_rounds[current_round].response[category][row], response) == 1;
 }
 

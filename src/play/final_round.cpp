@@ -7,7 +7,6 @@
 
 #include "game/game_state.h"
 #include "game/keyboard.h"
-#include "pictures/board.h"
 #include "pictures/game_fonts.h"
 #include "pictures/offscreen_page.h"
 #include "pictures/picture_store.h"
@@ -17,7 +16,6 @@
 #include "play/play_sounds.h"
 #include "play/responses.h"
 #include "play/text_helpers.h"
-#include "play/timers.h"
 #include "play/verdicts.h"
 #include "play/wagers.h"
 #include "questions/question_data.h"
@@ -42,8 +40,6 @@ constexpr int header_y = 176;
 constexpr int wager_line1_y = 186;
 constexpr int wager_line2_y = 196;
 constexpr int wager_field_y = 195;
-constexpr int responder_y = 144;
-constexpr int prompt_y = 164;
 constexpr int not_enough_y = 176;
 constexpr int not_enough_final_x = 100;
 constexpr int not_enough_final_y = 196;
@@ -106,16 +102,10 @@ void take_wager(int seat, const char* header) {
 }
 
 void take_response(int seat) {
-    select_clue_setting();
-    show_clue(question_rounds[0].clue[final_category][final_row], play_ink, final_category,
-              no_board_row);
-    draw_line(contestants[seat].name, 1, responder_y);
-    draw_line("CHOOSE THE CORRECT PHRASE", 1, prompt_y);
-    show_lines(responder_y, 3);
-    show_phrase_menu();
+    show_clue_for_responder(seat, question_rounds[0].clue[final_category][final_row],
+                            final_category, no_board_row);
     char response[response_buffer_bytes];
-    input_response(response, response_x, response_y, response_limit, response_clock_seconds,
-                   final_category, final_row);
+    ask_for_response(response, final_category, final_row);
     std::memcpy(final_responses[seat], response, std::strlen(response) + 1);
     select_podium_setting();
 }

@@ -1,8 +1,13 @@
 #include "play/play_screens.h"
 
+#include "game/game_state.h"
 #include "graphics/video.h"
+#include "pictures/board.h"
 #include "pictures/game_fonts.h"
+#include "play/clue_screen.h"
+#include "play/responses.h"
 #include "play/text_helpers.h"
+#include "play/timers.h"
 
 namespace {
 
@@ -10,6 +15,8 @@ namespace {
 constexpr int line_height = 10;
 // The cursor is this many pixels wide and high, less one.
 constexpr int cursor_span = 7;
+// The phrase prompt's baseline, where the response is typed after it.
+constexpr int phrase_prompt_y = 164;
 
 }  // namespace
 
@@ -35,6 +42,20 @@ void select_clue_setting() {
 
 void select_podium_setting() {
     set_video_mode(4, 0, 16);
+}
+
+void show_clue_for_responder(int seat, const char* clue, int category, int row) {
+    select_clue_setting();
+    show_clue(clue, play_ink, category, row);
+    draw_line(contestants[seat].name, 1, responder_name_y);
+}
+
+void ask_for_response(char* buffer, int category, int row) {
+    draw_line("CHOOSE THE CORRECT PHRASE", 1, phrase_prompt_y);
+    show_lines(responder_name_y, 3);
+    show_phrase_menu();
+    input_response(buffer, response_x, response_y, response_limit, response_clock_seconds, category,
+                   row);
 }
 
 void draw_cursor(int x, int y) {

@@ -22,6 +22,17 @@ void clear_to_right_edge(int x, int y);
 // podium screen's (mode 4, palette 0, background 16); both clear the screen.
 void select_clue_setting();
 void select_podium_setting();
+// Where a responder's name stands on the clue screen, three lines above
+// the phrase prompt and the typed response.
+inline constexpr int responder_name_y = 144;
+// The clue screen in its colours, with the name of the seat about to respond
+// drawn under the clue in the page (not yet shown). Row 5 shows no value.
+void show_clue_for_responder(int seat, const char* clue, int category, int row);
+// The response of the seat named on the clue screen: "CHOOSE THE CORRECT
+// PHRASE" shown with the name, the phrase menu, then the phrase key and the
+// typed response into `buffer` under the response clock.
+void ask_for_response(char* buffer, int category, int row);
+
 // The filled 8 x 8 cursor box whose bottom left corner is (x, y), and its
 // erasure.
 void draw_cursor(int x, int y);

@@ -25,7 +25,6 @@ constexpr std::size_t prompt_bytes = 48;
 // Where the turn's lines go.
 constexpr int prompt_y = 164;
 constexpr int row_prompt_y = 163;
-constexpr int responder_y = 144;
 constexpr int correct_is_x = 64;
 constexpr int correct_is_y = 176;
 constexpr int correct_is_clear_y = 186;
@@ -121,19 +120,13 @@ void greet_responder(int responder, const Clue& clue) {
     show_podium_screen(1);
     cue_tune(tune_ring_in, tune_ring_in_tempo);
     ring_in_flash(responder, 1);
-    select_clue_setting();
-    clue.show();
-    draw_line(contestants[responder].name, 1, responder_y);
+    show_clue_for_responder(responder, clue.text(), clue.category, clue.row);
 }
 
 // A human responder's phrase and response, judged; true when right.
 bool human_responds(int responder, const Clue& clue, int tries) {
-    draw_line("CHOOSE THE CORRECT PHRASE", 1, prompt_y);
-    show_lines(responder_y, 3);
-    show_phrase_menu();
     char response[response_buffer_bytes];
-    input_response(response, response_x, response_y, response_limit, response_clock_seconds,
-                   clue.category, clue.row);
+    ask_for_response(response, clue.category, clue.row);
     if (response_matches(clue.response(), response) == 1) {
         show_right_verdict(responder, clue.category, clue.row, clue.value());
         delay_units(after_verdict_units);
@@ -169,7 +162,7 @@ void ring_in_loop(int players, const Clue& clue) {
             greet_responder(responder, clue);
             bool right;
             if (contestants[responder].computer_played) {
-                show_lines(responder_y, 1);
+                show_lines(responder_name_y, 1);
                 right = computer_respond(responder, clue.row, clue.category, tries) != 0;
             } else {
                 right = human_responds(responder, clue, tries);
