@@ -8,7 +8,6 @@
 #include "game/game_state.h"
 #include "game/keyboard.h"
 #include "graphics/text_output.h"
-#include "graphics/video.h"
 #include "pictures/picture_store.h"
 #include "pictures/podiums.h"
 #include "play/clue_screen.h"
@@ -25,14 +24,13 @@ namespace {
 // The prompts: a name and its question, and the range line.
 constexpr std::size_t prompt_bytes = 64;
 // The value choice: its prompt's line, the menu strip under it, and the
-// cursor after the prompt.
+// cursor after the prompt, which the key's figure replaces.
 constexpr int value_prompt_y = 164;
 constexpr int menu_line = 168;
 constexpr int menu_lines = 32;
 constexpr int menu_bytes_wide = 80;
 constexpr int value_cursor_back_px = 25;
-constexpr int value_cursor_top = 156;
-constexpr int value_cursor_bottom = 163;
+constexpr int value_key_y = 163;
 constexpr int value_key_width = 10;
 constexpr int value_key_pause_units = 4;
 // The typed wager: its two prompt lines and the field's baseline.
@@ -55,23 +53,13 @@ int32_t choose_value_wager(int seat) {
     show_lines(value_prompt_y, 1);
     show_value_menu();
     const int x0 = 9 * static_cast<int>(std::strlen(prompt)) - value_cursor_back_px;
-    fill_rect(x0, value_cursor_top, x0 + 7, value_cursor_bottom, play_ink);
-    discard_keys();
-    int key;
-    for (;;) {
-        key = get_key();
-        if (key >= '1' && key <= '5') break;
-        if (key == key_f9) {
-            flip_sound();
-        } else {
-            cue_tune(tune_error, tune_error_tempo);
-        }
-    }
+    draw_cursor(x0, value_key_y);
+    const int row = read_menu_choice('1', row_count);
     cue_tune(tune_select, tune_select_tempo);
-    clear_band_large(x0, value_cursor_bottom, value_key_width);
-    font_draw_char(0, static_cast<int8_t>(key), x0, value_cursor_bottom, play_ink, 0);
+    clear_band_large(x0, value_key_y, value_key_width);
+    font_draw_char(0, static_cast<int8_t>('1' + row), x0, value_key_y, play_ink, 0);
     delay_units(value_key_pause_units);
-    return clue_values[current_round][key - '1'];
+    return clue_values[current_round][row];
 }
 
 int32_t type_wager(int32_t score, int seat) {

@@ -41,3 +41,17 @@ int wait_for_key() {
         flip_sound();
     }
 }
+
+int read_menu_choice(int first, int count, const std::function<bool(int)>& taken) {
+    discard_keys();
+    for (;;) {
+        const int key = get_key();
+        if (key == key_f9) {
+            flip_sound();
+        } else if (key < first || key >= first + count) {
+            cue_tune(tune_error, tune_error_tempo);
+        } else if (!taken || !taken(key - first)) {
+            return key - first;
+        }
+    }
+}

@@ -3,6 +3,8 @@
 // which switches the flag and lets the next tune follow it.
 #pragma once
 
+#include <functional>
+
 #include "sound/speaker_driver.h"
 
 // Starts `tune` at `tempo` when sound_on is 1.
@@ -15,3 +17,8 @@ void flip_sound();
 // Discards the keys typed ahead, then reads keys until one that is not F9
 // arrives (F9 flips sound_on each time); returns that key.
 int wait_for_key();
+// Discards the keys typed ahead, then reads keys until one of the `count`
+// keys from `first` on arrives that `taken` (when given) does not refuse;
+// F9 flips sound_on, a key outside the range plays tune_error, a refused
+// one nothing. Returns the key's place in the range (0 for `first`).
+int read_menu_choice(int first, int count, const std::function<bool(int)>& taken = {});

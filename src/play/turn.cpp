@@ -55,29 +55,12 @@ int unplayed_rows(int c) {
     return n;
 }
 
-// Reads keys until one from `first` to `first` + count - 1 that `taken`
-// does not refuse; F9 flips sound, keys outside the range buzz.
-template <typename Taken>
-int read_choice(int first, int count, Taken taken) {
-    discard_keys();
-    for (;;) {
-        const int key = get_key();
-        if (key == key_f9) {
-            flip_sound();
-        } else if (key < first || key >= first + count) {
-            cue_tune(tune_error, tune_error_tempo);
-        } else if (!taken(key - first)) {
-            return key - first;
-        }
-    }
-}
-
 int choose_category(int chooser) {
     if (contestants[chooser].computer_played) {
         delay_units(computer_choice_units);
         return computer_pick_category();
     }
-    return read_choice('1', category_count, category_full);
+    return read_menu_choice('1', category_count, category_full);
 }
 
 void draw_prompt(int seat, const char* asked, int y) {
@@ -102,8 +85,8 @@ int choose_row(int chooser, int category) {
         delay_units(computer_choice_units);
         row = computer_pick_row(category);
     } else {
-        row =
-            read_choice('1', row_count, [category](int r) { return clue_used[category][r] != 0; });
+        row = read_menu_choice('1', row_count,
+                               [category](int r) { return clue_used[category][r] != 0; });
     }
     cue_tune(tune_select, tune_select_tempo);
     return row;
