@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/contestant_setup.h"
 #include "game/game_state.h"
 #include "game/keyboard.h"
 #include "game/title_screens.h"
@@ -183,10 +184,8 @@ void seat_contestants(int first_picture) {
         seat.gender = static_cast<int16_t>(picture / 4);
         seat.character = static_cast<int16_t>(picture % 4);
         seat.score = preview_scores[s];
-        draw_thumbnail(s, seat.gender, seat.character);
-        const int length = static_cast<int>(std::strlen(seat.name));
-        draw_text(0, seat.name, mono_display ? 0 : 2, 57 + 104 * s - (4 * length + length / 2),
-                  104);
+        draw_seat_picture(s);
+        draw_podium_name(s);
     }
     show_scores(-1);
     load_character_frames();

@@ -1,9 +1,9 @@
 #include "play_fixture.h"
 
 #include <cstdio>
-#include <cstring>
 #include <sstream>
 
+#include "game/contestant_setup.h"
 #include "game/game_state.h"
 #include "game/keyboard.h"
 #include "graphics/font_files.h"
@@ -14,7 +14,6 @@
 #include "pictures/picture_store.h"
 #include "pictures/podiums.h"
 #include "play/clue_screen.h"
-#include "play/text_helpers.h"
 #include "questions/question_data.h"
 #include "sound/speaker_driver.h"
 
@@ -67,9 +66,8 @@ void seat_contestants(int players) {
         seat.gender = static_cast<int16_t>(seat_genders[s]);
         seat.character = static_cast<int16_t>(seat_characters[s]);
         seat.computer_played = static_cast<int16_t>(s >= players);
-        draw_thumbnail(s, seat.gender, seat.character);
-        const int length = static_cast<int>(std::strlen(seat.name));
-        draw_text(0, seat.name, 2, 57 + 104 * s - (4 * length + length / 2), 104);
+        draw_seat_picture(s);
+        draw_podium_name(s);
     }
     show_scores(-1);
     load_character_frames();
