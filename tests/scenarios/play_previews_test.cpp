@@ -2,69 +2,36 @@
 // turn, the two bonus wager rules and the final round, played from key
 // scripts, with the verdicts and the scores the log shows.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "preview_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A game directory of its own, the built game's files linked into it, so
-// the record of played sets is written there.
+// A preview run with what its log and shots tell.
 class PlayPreview {
  public:
-    PlayPreview() {
-        char pattern[] = "/tmp/zv-play-XXXXXX";
-        root_ = mkdtemp(pattern);
-        fs::create_directory(root_ / "game");
-        for (const auto& entry : fs::directory_iterator(ZOLTRIVA_GAME_DIR)) {
-            const std::string name = entry.path().filename().string();
-            if (name != "flags.zv" && name != "champs.zv") {
-                fs::create_symlink(entry.path(), root_ / "game" / name);
-            }
-        }
-    }
-    ~PlayPreview() { fs::remove_all(root_); }
-    PlayPreview(const PlayPreview&) = delete;
-    PlayPreview& operator=(const PlayPreview&) = delete;
-
     // Runs preview `name` with `script`; the exit status.
     int run(const std::string& name, const std::string& script) {
-        std::ofstream(root_ / "keys.txt") << script;
-        fs::remove_all(shots());
-        const std::string command =
-            std::string(ZOLTRIVA_EXE) + " --headless --dir " + (root_ / "game").string() +
-            " --keys " + (root_ / "keys.txt").string() + " --shots " + shots().string() +
-            " --log " + (root_ / "log.txt").string() + " --preview " + name + " 2>/dev/null";
-        const int raw = std::system(command.c_str());
-        std::ostringstream log;
-        log << std::ifstream(root_ / "log.txt").rdbuf();
-        log_ = log.str();
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result_ = game_.run("--preview " + name, script);
+        return result_.status;
     }
 
-    fs::path shots() const { return root_ / "shots"; }
+    fs::path shots() const { return result_.shots; }
     // True when the log has a line ending with " " + `event`.
-    bool logged(const std::string& event) const {
-        return log_.find(" " + event + "\n") != std::string::npos;
-    }
+    bool logged(const std::string& event) const { return at(event) != std::string::npos; }
     // Where `event` first appears in the log, npos when not.
-    std::size_t at(const std::string& event) const { return log_.find(" " + event + "\n"); }
-    // The preview ended by itself after the last key, which its closing
-    // wait took: the play before used exactly the keys given.
-    bool ended_after_play() const {
-        return log_.ends_with(" exit 0\n") &&
-               log_.find(" await\n", log_.rfind(" key ")) == std::string::npos;
-    }
+    std::size_t at(const std::string& event) const { return result_.log.find(" " + event + "\n"); }
+    // The play before the preview's closing wait used exactly the keys given.
+    bool ended_after_play() const { return result_.ended_after_last_key(); }
 
  private:
-    fs::path root_;
-    std::string log_;
+    PreviewRun game_;
+    RunResult result_;
 };
 
 // The score figure of seat s (library font 1, right-aligned at 81 + 104 s).

@@ -2,74 +2,19 @@
 // from a loaded question set and waits for a key after each, so a key script
 // can take a shot of every stage; the run ends in order.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "preview_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-    int status = -1;
-    std::string log;
-    std::string shots;  // the screenshot directory
-};
-
-// A game directory of its own: the built game's files, linked, so the
-// record of played sets is written here and not in the build.
-class PreviewRun {
- public:
-    PreviewRun() {
-        char pattern[] = "/tmp/zv-preview-XXXXXX";
-        root_ = mkdtemp(pattern);
-        fs::create_directory(root_ / "game");
-        for (const auto& entry : fs::directory_iterator(ZOLTRIVA_GAME_DIR)) {
-            const std::string name = entry.path().filename().string();
-            if (name != "flags.zv" && name != "champs.zv") {
-                fs::create_symlink(entry.path(), root_ / "game" / name);
-            }
-        }
-    }
-    ~PreviewRun() { fs::remove_all(root_); }
-    PreviewRun(const PreviewRun&) = delete;
-    PreviewRun& operator=(const PreviewRun&) = delete;
-
-    RunResult run(const std::string& arguments, const std::string& script) {
-        std::ofstream(root_ / "keys.txt") << script;
-        const fs::path shots = root_ / "shots";
-        fs::remove_all(shots);
-        const std::string command = std::string(ZOLTRIVA_EXE) + " --headless --dir " +
-                                    (root_ / "game").string() + " --keys " +
-                                    (root_ / "keys.txt").string() + " --shots " + shots.string() +
-                                    " --log " + (root_ / "log.txt").string() + " " + arguments +
-                                    " 2>" + (root_ / "stderr.txt").string();
-        RunResult result;
-        const int raw = std::system(command.c_str());
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ostringstream log;
-        log << std::ifstream(root_ / "log.txt").rdbuf();
-        result.log = log.str();
-        result.shots = shots.string();
-        return result;
-    }
-
-    std::string standard_error() const {
-        std::ostringstream text;
-        text << std::ifstream(root_ / "stderr.txt").rdbuf();
-        return text.str();
-    }
-
- private:
-    fs::path root_;
-};
 
 // The log's lines of one kind, without their time stamps.
 std::vector<std::string> events(const std::string& log, const std::string& word) {
@@ -138,9 +83,7 @@ TEST(Previews, EachStageWaitsForAKeyAndTheRunEndsInOrder) {
         }
         // Every stage waited for its key: one key delivered a stage.
         EXPECT_EQ(events(run.log, "key").size(), c.stages.size()) << c.preview;
-        // The preview ended by itself after its last stage, not for want of keys.
-        EXPECT_TRUE(run.log.ends_with(" exit 0\n")) << c.preview;
-        EXPECT_EQ(run.log.find(" await\n", run.log.rfind(" key ")), std::string::npos) << c.preview;
+        EXPECT_TRUE(run.ended_after_last_key()) << c.preview;
     }
 }
 
