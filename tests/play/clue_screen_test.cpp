@@ -14,28 +14,11 @@
 #include "graphics/font_files.h"
 #include "graphics/video.h"
 #include "pictures/offscreen_page.h"
+#include "play_fixture.h"
 #include "questions/question_data.h"
 #include "support/headless_session.h"
 
 namespace {
-
-// Library font 1 with a glyph for characters 32 to 127 that is one ink
-// pixel at the text position.
-void load_marker_font() {
-    FontSlot& font = font_slots[1];
-    font = FontSlot{};
-    font.glyph_count = 96;
-    font.proportional = 1;
-    font.cell_width = 6;
-    font.height = 1;
-    font.row_bytes = 1;
-    font.glyph_bytes = 1;
-    font.widths.fill(5);
-    font.char_gap = 1;
-    font.glyphs = std::make_unique<uint8_t[]>(96);
-    for (int g = 0; g < 96; ++g) font.glyphs[g] = 0x80;
-    font.glyph_memory_bytes = 96;
-}
 
 // The clue screen's width rule: 9 pixels a character, 4 a space.
 int width_of(const std::string& text) {
@@ -55,7 +38,7 @@ class ClueScreen : public ::testing::Test {
         reset_video_state();
         graphics_init();
         set_video_mode(4, 1, 17);
-        load_marker_font();
+        load_marker_font(1, 6);
         current_round = 0;
         for (auto& seat : contestants) seat.score = 0;
     }

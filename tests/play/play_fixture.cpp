@@ -156,6 +156,22 @@ int PlayTest::log_line(const std::string& fragment, int from) const {
     return -1;
 }
 
+void load_marker_font(int slot, int advance) {
+    FontSlot& font = font_slots[static_cast<std::size_t>(slot)];
+    font = FontSlot{};
+    font.glyph_count = 96;
+    font.proportional = 1;
+    font.cell_width = static_cast<int8_t>(advance);
+    font.height = 1;
+    font.row_bytes = 1;
+    font.glyph_bytes = 1;
+    font.widths.fill(static_cast<int8_t>(advance - 1));
+    font.char_gap = 1;
+    font.glyphs = std::make_unique<uint8_t[]>(96);
+    for (int g = 0; g < 96; ++g) font.glyphs[g] = 0x80;
+    font.glyph_memory_bytes = 96;
+}
+
 std::string key_lines(const std::string& keys) {
     std::string script;
     for (char ch : keys) script += ch == ' ' ? "key SPACE\n" : std::string("key ") + ch + "\n";

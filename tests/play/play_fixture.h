@@ -57,6 +57,10 @@ class PlayTest : public ::testing::Test {
     std::unique_ptr<zv_test::HeadlessSession> session;
 };
 
+// Library font `slot` with a glyph for characters 32 to 127 that is one ink
+// pixel at the text position, each character advancing `advance` pixels.
+void load_marker_font(int slot, int advance);
+
 // "key K" lines for each character of `keys` (SPACE for a space).
 std::string key_lines(const std::string& keys);
 // A response: the phrase key, the typed text, Enter.

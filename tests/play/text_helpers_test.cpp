@@ -9,28 +9,10 @@
 
 #include "graphics/font_files.h"
 #include "graphics/video.h"
+#include "play_fixture.h"
 #include "support/headless_session.h"
 
 namespace {
-
-// Library fonts 0 and 1 with a glyph for characters 32 to 127 that is one
-// ink pixel at the text position, whatever widths the fonts claim.
-void load_marker_fonts() {
-    for (int slot = 0; slot < 2; ++slot) {
-        FontSlot& font = font_slots[static_cast<std::size_t>(slot)];
-        font = FontSlot{};
-        font.glyph_count = 96;
-        font.proportional = 1;
-        font.cell_width = 8;
-        font.height = 1;
-        font.row_bytes = 1;
-        font.glyph_bytes = 1;
-        font.widths.fill(2);
-        font.glyphs = std::make_unique<uint8_t[]>(96);
-        for (int g = 0; g < 96; ++g) font.glyphs[g] = 0x80;
-        font.glyph_memory_bytes = 96;
-    }
-}
 
 class TextHelpers : public ::testing::Test {
  protected:
@@ -38,7 +20,7 @@ class TextHelpers : public ::testing::Test {
         reset_video_state();
         graphics_init();
         set_video_mode(4, 0, 16);
-        load_marker_fonts();
+        for (int slot = 0; slot < 2; ++slot) load_marker_font(slot, 2);
     }
     ~TextHelpers() override { reset_font_slots(); }
 
