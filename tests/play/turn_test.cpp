@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "game/game_state.h"
@@ -12,6 +13,7 @@
 #include "platform/platform.h"
 #include "play/clue_screen.h"
 #include "play_fixture.h"
+#include "questions/question_data.h"
 
 namespace {
 
@@ -237,6 +239,39 @@ TEST_F(ComputerSeat, ARightResponseIsTypedOutAndWinsTheValue) {
     EXPECT_TRUE(drew("lib0 3 86 174 S"));
     EXPECT_TRUE(drew("game0 3 56 176 ***  CORRECT QUESTION  ***"));
     EXPECT_EQ(tunes("score"), 1);
+}
+
+TEST_F(ComputerSeat, TypesTheFirstFormOfAnyStoredResponseAsTheCorrectQuestionShowsIt) {
+    const std::string longest(response_bytes - 1, 'W');
+    const struct {
+        std::string stored;
+        std::string typed;
+    } cases[] = {
+        {"+\"ROME\" city", "ROME CITY"},
+        {"A+", "A"},
+        {"+~X", "~X"},
+        {"~ANY", ""},
+        {"+", ""},
+        {"", ""},
+        {" ", ""},
+        {longest, longest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        run("", 1, [&] {
+            std::snprintf(question_rounds[0].response[0][0], response_bytes, "%s",
+                          c.stored.c_str());
+            platform::set_bios_tick_count(count_for(true));
+            computer_respond(1, 0, 0, 0);
+        });
+        std::string typed;
+        for (const std::string& text : texts()) {
+            if (text.starts_with("lib0 3 ") && text.find(" 174 ") == text.size() - 6)
+                typed += text.back();
+        }
+        EXPECT_EQ(typed, c.typed);
+        EXPECT_TRUE(drew_text(" 196 " + c.typed + "?"));
+    }
 }
 
 TEST_F(ComputerSeat, AWrongResponseCostsTheValueAndShowsTheClueAgainUnlessItWasTheThirdTry) {
