@@ -14,6 +14,12 @@
 #include "platform/platform.h"
 #include "platform/setup.h"
 
+// The path from the program's directory to an installed game's data, as
+// the build gives it (launchers built for tests may leave it out).
+#ifndef ZOLTRIVA_DATA_FROM_BIN
+#define ZOLTRIVA_DATA_FROM_BIN "../share/zoltriva"
+#endif
+
 namespace {
 
 constexpr const char* usage_line =
