@@ -2,13 +2,14 @@
 # The real SDL window on an X server of its own (Xvfb), driven by key events
 # (xdotool): the game starts, shows the number-of-players question, takes
 # "2" from the keyboard and asks the first contestant's name; a screenshot
-# of the window (xwd) shows the question's colour; END twice ends the game
-# with status 0. Skipped (77) when Xvfb or xdotool is missing.
+# of the window (xwd, when it and ImageMagick are there) shows the
+# question's colour; END twice ends the game with status 0. Skipped (77)
+# when Xvfb or xdotool is missing.
 # usage: sdl_window_test.sh ZOLTRIVA GAME_DIR
 set -euo pipefail
 exe=$1
 game=$2
-for tool in Xvfb xdotool xwd; do
+for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
 done
 tmp=$(mktemp -d)
@@ -61,8 +62,8 @@ wait_for "NUMBER OF PLAYERS (1, 2 OR 3)?"
 sleep 0.5
 
 # The window shows the question: its ink is light yellow (colour 3).
-xwd -silent -id "$window" -out "$tmp/window.xwd"
-if command -v convert >/dev/null; then
+if command -v xwd >/dev/null && command -v convert >/dev/null; then
+  xwd -silent -id "$window" -out "$tmp/window.xwd"
   convert "xwd:$tmp/window.xwd" -format %c histogram:info:- >"$tmp/colours.txt"
   grep -qi "#FFFF55" "$tmp/colours.txt" || { echo "the window shows no prompt"; head "$tmp/colours.txt"; exit 1; }
 fi
