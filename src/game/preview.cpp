@@ -285,6 +285,7 @@ struct Preview {
     void (*run)();
 };
 
+// Every preview by its name on the command line.
 constexpr Preview previews[] = {
     {"title", preview_title},         {"board", preview_board},   {"played", preview_played},
     {"highlight", preview_highlight}, {"values", preview_values}, {"clue", preview_clue},

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+// The eight pictures, and the frame table's entries for each.
 inline constexpr int character_pictures = 8;
 inline constexpr int frames_per_picture = 12;
 
@@ -21,6 +22,7 @@ struct CharacterFrame {
 // Made from the character art by zvart at build time; unused entries are 0.
 extern const CharacterFrame character_frames[character_pictures][frames_per_picture];
 
+// The entries of each reaction list.
 inline constexpr int reaction_steps = 7;
 // A frame number that ends a reaction list early.
 inline constexpr uint8_t reaction_end = 20;
@@ -33,6 +35,7 @@ struct CharacterReactions {
     uint8_t disappointed_delays[reaction_steps];
 };
 
+// Each picture's reactions, by picture number.
 extern const CharacterReactions character_reactions[character_pictures];
 
 // Pictures 1 and 6 are narrower and stand 8 pixels further right.

@@ -56,6 +56,7 @@ struct InstructionLine {
     int y;
     const char* text;
 };
+// The instruction page, line by line as it is laid out.
 constexpr InstructionLine instruction_lines[] = {
     {24, 40, "EACH CONTESTANT WILL BE GIVEN THE"},
     {1, 55, "FINAL ZOLTRIVA CATEGORY INDIVIDUALLY."},

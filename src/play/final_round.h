@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+// Room for each seat's response; a response takes at most 35 bytes.
 inline constexpr std::size_t final_response_bytes = 80;
 // Each seat's typed response, from its turn to the reveal.
 extern char final_responses[3][final_response_bytes];

@@ -21,6 +21,7 @@ struct PhraseGroup {
     int phrases[6];
     int count;
 };
+// The menu keys "1" to "4", one group each.
 inline constexpr int phrase_group_count = 4;
 extern const PhraseGroup phrase_groups[phrase_group_count];
 

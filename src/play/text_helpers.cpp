@@ -20,6 +20,7 @@ struct Pitch {
     int advance;
     int space_back;
 };
+// Library font 0's pitch, then font 1's.
 constexpr Pitch pitches[2] = {{9, 5}, {6, 3}};
 
 }  // namespace

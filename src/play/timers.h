@@ -43,6 +43,7 @@ int run_ring_in_window(int players, const int (&steps)[2]);
 
 // ---- The response clock ---------------------------------------------------------
 
+// The time every caller gives a response.
 inline constexpr int response_clock_seconds = 30;
 
 // Shows "0:30" (for 30 seconds) and starts counting from now.
