@@ -403,7 +403,7 @@ std::string Bot::decide() {
         case Prompt::wager:
             return answer_wager();
         case Prompt::any_key:
-            return "key SPACE";
+            return plan().f9_before_any_key && attempts_ == 0 ? "key F9" : "key SPACE";
         case Prompt::play_again:
             if (plan().play_again == 'Y' && game_ + 1 < plans_.size()) {
                 ++game_;

@@ -52,6 +52,8 @@ struct GamePlan {
     char play_again = 'N';
     // END twice at this category prompt (counted from 0 in the game), or -1.
     int quit_at_category_prompt = -1;
+    // F9 first at every "PRESS ANY KEY....", then the space bar.
+    bool f9_before_any_key = false;
 };
 
 struct ScenarioResult {

@@ -285,6 +285,27 @@ TEST(WholeGame, MonoAndOffAreTheGamesWordsInAnyCase) {
     }
 }
 
+TEST(WholeGame, F9AtPressAnyKeySwitchesTheSoundAndTheWaitGoesOn) {
+    ScenarioRun run;
+    GamePlan plan = game({seat("ANNA", Answer::right)});
+    plan.f9_before_any_key = true;
+    const ScenarioResult result = run.play({plan});
+    expect_orderly(result);
+    // Between the rounds: F9, then the space bar ends the wait; with the
+    // sound now off no note follows, and the double round's board comes.
+    const auto between =
+        std::find(result.log.begin(), result.log.end(), "text lib1 3 1 200 PRESS ANY KEY....");
+    ASSERT_NE(between, result.log.end());
+    std::vector<std::string> after;
+    for (auto it = between + 1; it != result.log.end() && after.size() < 6; ++it) {
+        if (*it != "await") after.push_back(*it);
+    }
+    ASSERT_GE(after.size(), 3u);
+    EXPECT_EQ(after[0], "key 0x00 F9");
+    EXPECT_EQ(after[1], "key 0x20 SPACE");
+    EXPECT_EQ(after[2], "mode 4 1 17");
+}
+
 TEST(WholeGame, TheScriptOfARunReplaysTheSameGame) {
     ScenarioRun first_run;
     const ScenarioResult first =
