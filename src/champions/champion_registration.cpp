@@ -28,6 +28,7 @@ constexpr int scan_f9 = 0x43;
 constexpr int marker_x = 50;
 constexpr int marker_first_y = 55;
 constexpr int list_step = 8;
+// The ink of the registration's prompts.
 constexpr int prompt_colour = 3;
 // Pause after "NAME TAKEN".
 constexpr int taken_delay_units = 27;

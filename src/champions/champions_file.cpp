@@ -7,11 +7,13 @@
 
 namespace {
 
+// A record's name field, its zero included.
 constexpr std::size_t name_bytes = sizeof ChampionEntry::name;
 // Where the fields of a record start.
 constexpr std::size_t winnings_at = 8;
 constexpr std::size_t character_at = 12;
 constexpr std::size_t gender_at = 14;
+// The pictures a champion can have: four of each of the two genders.
 constexpr int characters_per_gender = 4;
 constexpr int genders = 2;
 

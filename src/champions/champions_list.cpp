@@ -25,6 +25,7 @@ constexpr int bar_x = 55;
 constexpr int bar_width = 168;
 constexpr int bar_step = 9;
 constexpr int bar_colour = 2;
+// The entries' ink, and the highlighted one's on a monochrome display.
 constexpr int entry_colour = 1;
 constexpr int mono_highlight_colour = 0;
 

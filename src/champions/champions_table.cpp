@@ -5,6 +5,7 @@
 #include "champions/champions.h"
 #include "game/game_state.h"
 
+// The list from slot 0 to the first empty name; slot 10 always ends it.
 ChampionEntry champions[champion_slots];
 
 namespace {

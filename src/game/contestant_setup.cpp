@@ -14,12 +14,15 @@
 #include "pictures/podiums.h"
 #include "play/text_helpers.h"
 
+// Seats beyond the number of players take one of these names.
 const char* const default_names[default_name_count] = {"OLM", "TREVA", "MARNO", "PELIX", "SUVA"};
 const int default_genders[default_name_count] = {0, 0, 1, 0, 1};
 
 namespace {
 
+// Pictures of each gender, numbered 0..3.
 constexpr int characters_per_gender = 4;
+// The ink of the set-up's questions.
 constexpr int prompt_colour = 3;
 // The question lines of the set-up.
 constexpr int question_y = 186;

@@ -35,8 +35,11 @@ namespace {
 
 // The longest command-line word that can be one of the game's own.
 constexpr std::size_t longest_word = 8;
+// A board round is one turn for each clue of the board.
 constexpr int turns_per_round = category_count * row_count;
+// The positions a hidden bonus clue can take (row x 6 + category).
 constexpr int board_positions = category_count * row_count;
+// How the prompts name the seats.
 constexpr const char* seat_labels[seat_count] = {"CONTESTANT 1", "CONTESTANT 2", "CONTESTANT 3"};
 
 void clear_line(int y) {
