@@ -6,8 +6,8 @@
 #     sent);
 #  2. the peak memory of the SDL game on an Xvfb display with the dummy
 #     audio driver, driven by xdotool through the set-up to the first board
-#     and out with END twice: with SDL's default renderer, then with its
-#     software renderer.
+#     and out with END twice: with the game's own choice (SDL's software
+#     renderer), then with SDL's OpenGL renderer.
 # Uses the build in ZOLTRIVA_BUILD_DIR (default: build/), building what it needs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -68,7 +68,7 @@ sdl_game() {
   grep -E "Maximum resident|Elapsed" "$tmp/time.txt" | sed 's/^\s*/    /'
 }
 
-echo "--- the SDL game, default renderer:"
+echo "--- the SDL game (SDL's software renderer, the game's choice):"
 sdl_game
-echo "--- the SDL game, SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0:"
-SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 sdl_game
+echo "--- the SDL game, SDL_RENDER_DRIVER=opengl SDL_FRAMEBUFFER_ACCELERATION=1:"
+SDL_RENDER_DRIVER=opengl SDL_FRAMEBUFFER_ACCELERATION=1 sdl_game
