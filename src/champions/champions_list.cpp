@@ -51,7 +51,9 @@ void show_champions(int index) {
     clear_page();
     const int count = champion_count();
     if (count == 0) return;
-    put_store_picture(0, 0, header_lines, header_bytes_wide, store_champions_header);
+    // The heading goes straight onto the screen; the page only composes the
+    // entries' text lines.
+    put_picture(0, 0, header_lines, header_bytes_wide, picture_store + store_champions_header);
     for (int k = 0; k < count; ++k) {
         char winnings[16];
         std::snprintf(winnings, sizeof winnings, "%ld", static_cast<long>(champions[k].winnings));

@@ -2,8 +2,11 @@
 // champion on a bar, the monochrome colours.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "champions_fixture.h"
 #include "game/game_state.h"
+#include "pictures/picture_store.h"
 
 namespace {
 
@@ -24,6 +27,16 @@ TEST_F(ChampionsList, TheHighlightedEntryStandsOnABarFittedToItsAmount) {
     EXPECT_EQ(zv_test::pixel(278, 90), 0);
     EXPECT_EQ(zv_test::pixel(54, 86), 0);
     EXPECT_EQ(zv_test::pixel(100, 81), 0);
+}
+
+TEST_F(ChampionsList, TheHeadingStandsAcrossTheTopOfTheScreen) {
+    start("");
+    std::memset(picture_store + store_champions_header, 0xFF, champions_header_bytes);
+    set_table({{"ANNA", 100}});
+    show_champions(0);
+    EXPECT_EQ(zv_test::pixel(0, 0), 3);
+    EXPECT_EQ(zv_test::pixel(319, 55), 3);
+    EXPECT_EQ(zv_test::pixel(0, 56), 0);
 }
 
 TEST_F(ChampionsList, MonochromeDrawsTheHighlightedEntryInColour0) {
