@@ -115,12 +115,13 @@ void show_full_picture(const PictureFile& file, int column, int lines, int bytes
 
 // Picture k's animation file into the character area at `at`; its size.
 std::size_t load_animation_file(int k, uint8_t* at) {
-    char name[16];
+    // Room for any int, so no build's format check sees a cut name.
+    char name[24];
     std::snprintf(name, sizeof name, "zol%d.dat", k + 1);
     const int handle = platform::file_open_read(name);
     if (handle < 0) {
         // The screen stays in graphics mode for this one.
-        char message[32];
+        char message[48];
         std::snprintf(message, sizeof message, " Could not file %s", name);
         platform::fatal_error(message);
     }
