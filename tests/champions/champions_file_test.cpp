@@ -23,7 +23,7 @@ TEST_F(ChampionsFile, ReadsWholeRecordsAndLeavesTheRestOfTheTable) {
     const std::string ten = [] {
         std::string f;
         for (int k = 0; k < 10; ++k)
-            f += record_bytes(std::string(1, static_cast<char>('A' + k)), 1000 - k, k % 4, k % 2);
+            f += champion_record(std::string(1, static_cast<char>('A' + k)), 1000 - k, k % 4, k % 2);
         return f;
     }();
     std::vector<Champ> ten_read;
@@ -32,33 +32,33 @@ TEST_F(ChampionsFile, ReadsWholeRecordsAndLeavesTheRestOfTheTable) {
     const Case cases[] = {
         {"a full file", ten, {}, ten_read},
         {"a longer file is read as far as ten records",
-         ten + record_bytes("EXTRA", 5),
+         ten + champion_record("EXTRA", 5),
          {},
          ten_read},
         {"a short file leaves the slots it does not reach",
-         record_bytes("NEW", 50) + record_bytes("CUT", 9).substr(0, 9),
+         champion_record("NEW", 50) + champion_record("CUT", 9).substr(0, 9),
          {{"OLD0", 1}, {"OLD1", 2}},
          {{"NEW", 50}, {"OLD1", 2}}},
         {"an empty file changes nothing", "", {{"OLD0", 1}}, {{"OLD0", 1}}},
         {"one leading space is dropped",
-         file_of({record_bytes(" ABC", 7), record_bytes("  AB", 8)}),
+         champions_file_image({champion_record(" ABC", 7), champion_record("  AB", 8)}),
          {},
          {{"ABC", 7}, {" AB", 8}}},
         {"a name without its zero is cut to seven",
-         file_of({record_bytes("ABCDEFGH", 1)}),
+         champions_file_image({champion_record("ABCDEFGH", 1)}),
          {},
          {{"ABCDEFG", 1}}},
         {"a leading space and eight characters",
-         file_of({record_bytes(" ABCDEFG", 1)}),
+         champions_file_image({champion_record(" ABCDEFG", 1)}),
          {},
          {{"ABCDEFG", 1}}},
         {"characters and genders out of range become 0",
-         file_of({record_bytes("X", 1, 7, 9), record_bytes("Y", 2, 3, 1),
-                  record_bytes("Z", 3, -1, -1)}),
+         champions_file_image({champion_record("X", 1, 7, 9), champion_record("Y", 2, 3, 1),
+                  champion_record("Z", 3, -1, -1)}),
          {},
          {{"X", 1, 0, 0}, {"Y", 2, 3, 1}, {"Z", 3, 0, 0}}},
         {"winnings keep their sign",
-         file_of({record_bytes("RICH", 2147483647), record_bytes("POOR", -500)}),
+         champions_file_image({champion_record("RICH", 2147483647), champion_record("POOR", -500)}),
          {},
          {{"RICH", 2147483647}, {"POOR", -500}}},
     };
@@ -104,7 +104,7 @@ TEST_F(ChampionsFile, WritesTheListWithZerosWhereNothingIsMeant) {
     std::strcpy(champions[3].name, "GHOST");
     write_champions_file();
     EXPECT_EQ(champs_file(),
-              file_of({record_bytes("ANNA", 52230, 2, 1), record_bytes("BO", -300, 3, 0)}));
+              champions_file_image({champion_record("ANNA", 52230, 2, 1), champion_record("BO", -300, 3, 0)}));
 }
 
 TEST_F(ChampionsFile, AFileThatCannotBeWrittenEndsTheProgram) {

@@ -2,6 +2,8 @@
 // and helpers to fill the table and read it back.
 #pragma once
 
+#include "support/champions_records.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,8 +36,5 @@ class ChampionsTest : public GameSession {
 bool operator==(const Champ& a, const Champ& b);
 void PrintTo(const Champ& c, std::ostream* out);
 
-// One 16-byte record as the file holds it.
-std::string record_bytes(const std::string& name, int32_t winnings, int character = 0,
-                         int gender = 0);
-// Ten records: `records`, then zeros.
-std::string file_of(const std::vector<std::string>& records);
+using zv_test::champion_record;
+using zv_test::champions_file_image;

@@ -125,8 +125,8 @@ TEST_F(ChampionsTable, TheDaysChampionIsEnteredSortedAndSaved) {
         EXPECT_EQ(champion_index[1], c.index_after);
         std::vector<std::string> records;
         for (const Champ& e : c.after)
-            records.push_back(record_bytes(e.name, e.winnings, e.character, e.gender));
-        EXPECT_EQ(champs_file(), file_of(records));
+            records.push_back(champion_record(e.name, e.winnings, e.character, e.gender));
+        EXPECT_EQ(champs_file(), champions_file_image(records));
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(ChampionsTable, AComputerWinnerLeavesTheListButTheFileIsWritten) {
     record_champion("OLM", 9000, 2);
     EXPECT_EQ(table(), (std::vector<Champ>{{"B", 3000}}));
     EXPECT_EQ(champion_index[2], -1);
-    EXPECT_EQ(champs_file(), file_of({record_bytes("B", 3000)}));
+    EXPECT_EQ(champs_file(), champions_file_image({champion_record("B", 3000)}));
 }
 
 }  // namespace

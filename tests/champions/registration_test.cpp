@@ -26,7 +26,7 @@ class Registration : public ChampionsTest {
 
     static constexpr const char* labels[3] = {"CONTESTANT 1", "CONTESTANT 2", "CONTESTANT 3"};
     const std::string two_champions =
-        file_of({record_bytes("ZED", 9000, 2, 1), record_bytes("MAX", 3000, 1, 0)});
+        champions_file_image({champion_record("ZED", 9000, 2, 1), champion_record("MAX", 3000, 1, 0)});
 };
 
 TEST_F(Registration, WithoutAListTheNameIsTypedAtOnce) {

@@ -569,25 +569,6 @@ ScenarioResult ScenarioRun::play(const std::vector<GamePlan>& plans,
     return result;
 }
 
-std::string champion_record(const std::string& name, int32_t winnings, int character, int gender) {
-    std::string record(16, '\0');
-    for (std::size_t i = 0; i < name.size() && i < 8; ++i) record[i] = name[i];
-    const auto w = static_cast<uint32_t>(winnings);
-    for (int i = 0; i < 4; ++i) record[8 + i] = static_cast<char>((w >> (8 * i)) & 0xFF);
-    record[12] = static_cast<char>(character & 0xFF);
-    record[13] = static_cast<char>((character >> 8) & 0xFF);
-    record[14] = static_cast<char>(gender & 0xFF);
-    record[15] = static_cast<char>((gender >> 8) & 0xFF);
-    return record;
-}
-
-std::string champions_file(const std::vector<std::string>& records) {
-    std::string file;
-    for (const auto& r : records) file += r;
-    file.resize(160, '\0');
-    return file;
-}
-
 std::string played_sets_file(const std::vector<int>& sets) {
     std::string file(76, '\0');
     for (int set : sets) file[2 * (set - 1)] = 1;

@@ -16,6 +16,8 @@
 // replays the same game.
 #pragma once
 
+#include "support/champions_records.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -98,10 +100,8 @@ class ScenarioRun {
     std::filesystem::path shots_;
 };
 
-// One record of "champs.zv" as the game writes it.
-std::string champion_record(const std::string& name, int32_t winnings, int character, int gender);
-// Ten records: the given ones, then empty ones.
-std::string champions_file(const std::vector<std::string>& records);
+using zv_test::champion_record;
+using zv_test::champions_file_image;
 // "flags.zv" with the given sets (1..38) played.
 std::string played_sets_file(const std::vector<int>& sets);
 

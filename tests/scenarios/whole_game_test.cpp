@@ -81,7 +81,7 @@ TEST(WholeGame, OnePlayerWinsTheFirstGameAndStartsTheList) {
     const auto [name, score] = champion_of(result);
     EXPECT_EQ(name, "ANNA");
     EXPECT_GT(score, 0);
-    EXPECT_EQ(run.file("champs.zv"), champions_file({champion_record("ANNA", score, 0, 0)}));
+    EXPECT_EQ(run.file("champs.zv"), champions_file_image({champion_record("ANNA", score, 0, 0)}));
     EXPECT_EQ(run.file("flags.zv"), played_sets_file(sets_loaded(result)));
 
     // The player count's cursor block stands after the question.
@@ -108,7 +108,7 @@ TEST(WholeGame, TwoPlayersTheSecondWinsAfterATakenName) {
     const auto [name, score] = champion_of(result);
     EXPECT_EQ(name, "BORIS");
     // A woman may take picture 0 next to a man with picture 0.
-    EXPECT_EQ(run.file("champs.zv"), champions_file({champion_record("BORIS", score, 0, 1)}));
+    EXPECT_EQ(run.file("champs.zv"), champions_file_image({champion_record("BORIS", score, 0, 1)}));
 }
 
 TEST(WholeGame, ThreePlayersOfOneGenderNeverShareAPicture) {
@@ -125,12 +125,12 @@ TEST(WholeGame, ThreePlayersOfOneGenderNeverShareAPicture) {
     const auto [name, score] = champion_of(result);
     EXPECT_EQ(name, "CLEO");
     // Seat 2 started past pictures 0 and 1, at 2; "Y" gave 3.
-    EXPECT_EQ(run.file("champs.zv"), champions_file({champion_record("CLEO", score, 3, 0)}));
+    EXPECT_EQ(run.file("champs.zv"), champions_file_image({champion_record("CLEO", score, 3, 0)}));
 }
 
 TEST(WholeGame, AReturningChampionWinsAgainAndKeepsOneEntry) {
     ScenarioRun run;
-    run.put_file("champs.zv", champions_file({champion_record("ZED", 90000, 2, 1),
+    run.put_file("champs.zv", champions_file_image({champion_record("ZED", 90000, 2, 1),
                                               champion_record(" MAX", 3000, 1, 0)}));
     const ScenarioResult result = run.play({game({returning(1, Answer::right)})});
     expect_orderly(result);
@@ -144,14 +144,14 @@ TEST(WholeGame, AReturningChampionWinsAgainAndKeepsOneEntry) {
     std::vector<std::string> records = {champion_record("ZED", 90000, 2, 1),
                                         champion_record("MAX", total, 1, 0)};
     if (total > 90000) std::swap(records[0], records[1]);
-    EXPECT_EQ(run.file("champs.zv"), champions_file(records));
+    EXPECT_EQ(run.file("champs.zv"), champions_file_image(records));
     EXPECT_TRUE(
         result.logged("text lib0 1 60 " + std::to_string(total > 90000 ? 80 : 90) + " MAX"));
 }
 
 TEST(WholeGame, AReturningChampionWhoLosesLeavesTheList) {
     ScenarioRun run;
-    run.put_file("champs.zv", champions_file({champion_record("ZED", 9000, 2, 1),
+    run.put_file("champs.zv", champions_file_image({champion_record("ZED", 9000, 2, 1),
                                               champion_record("MAX", 3000, 1, 0)}));
     SeatPlan newcomer = seat("NEWT", Answer::right);
     newcomer.escape_list = true;
@@ -163,12 +163,12 @@ TEST(WholeGame, AReturningChampionWhoLosesLeavesTheList) {
     std::vector<std::string> records = {champion_record("MAX", 3000, 1, 0),
                                         champion_record("NEWT", score, 0, 0)};
     if (score > 3000) std::swap(records[0], records[1]);
-    EXPECT_EQ(run.file("champs.zv"), champions_file(records));
+    EXPECT_EQ(run.file("champs.zv"), champions_file_image(records));
 }
 
 TEST(WholeGame, BothLosingChampionsLeaveAndTheWinnersEntryIsStillTheOneUpdated) {
     ScenarioRun run;
-    run.put_file("champs.zv", champions_file({champion_record("ZED", 9000, 2, 1),
+    run.put_file("champs.zv", champions_file_image({champion_record("ZED", 9000, 2, 1),
                                               champion_record("MAX", 3000, 1, 0),
                                               champion_record("OLGA", 1000, 3, 1)}));
     // Seat 1 first asks for ZED, whom seat 0 has: the list says so and seat 1
@@ -179,7 +179,7 @@ TEST(WholeGame, BothLosingChampionsLeaveAndTheWinnersEntryIsStillTheOneUpdated) 
     EXPECT_TRUE(result.logged("text game0 3 60 166 NAME TAKEN. TRY ANOTHER."));
     const auto [name, score] = champion_of(result);
     EXPECT_EQ(name, "OLGA");
-    EXPECT_EQ(run.file("champs.zv"), champions_file({champion_record("OLGA", 1000 + score, 3, 1)}));
+    EXPECT_EQ(run.file("champs.zv"), champions_file_image({champion_record("OLGA", 1000 + score, 3, 1)}));
     EXPECT_TRUE(result.logged("text lib0 1 60 80 OLGA"));
 }
 
@@ -189,7 +189,7 @@ TEST(WholeGame, AFullListLosesItsLastEntryToANewChampion) {
     for (int k = 0; k < 10; ++k) {
         ten.push_back(champion_record("RICH" + std::to_string(k), 900000 - 1000 * k, k % 4, k % 2));
     }
-    run.put_file("champs.zv", champions_file(ten));
+    run.put_file("champs.zv", champions_file_image(ten));
     const ScenarioResult result = run.play({game({seat("ANNA", Answer::right)})}, {},
                                            {{"list", "WOULD YOU LIKE TO PLAY AGAIN (Y/N)?"}});
     expect_orderly(result);
@@ -197,7 +197,7 @@ TEST(WholeGame, AFullListLosesItsLastEntryToANewChampion) {
     ASSERT_EQ(name, "ANNA");
     ASSERT_LT(score, 891000);
     ten[9] = champion_record("ANNA", score, 0, 0);
-    EXPECT_EQ(run.file("champs.zv"), champions_file(ten));
+    EXPECT_EQ(run.file("champs.zv"), champions_file_image(ten));
     // The new champion's line is the tenth, at baseline 170.
     EXPECT_TRUE(result.logged("text lib0 1 60 170 ANNA"));
     const auto list = read_shot(run.shots_directory() / "list.png");
@@ -270,7 +270,7 @@ TEST(WholeGame, PlayingAgainTakesTheNextSetAndTheChampionReturns) {
     EXPECT_EQ(first.first, "ANNA");
     EXPECT_EQ(second.first, "ANNA");
     EXPECT_EQ(run.file("champs.zv"),
-              champions_file({champion_record("ANNA", first.second + second.second, 0, 0)}));
+              champions_file_image({champion_record("ANNA", first.second + second.second, 0, 0)}));
 }
 
 TEST(WholeGame, MonoAndOffAreTheGamesWordsInAnyCase) {
