@@ -34,7 +34,8 @@ struct Lines {
     std::vector<int> ends;
 
     explicit Lines(const std::vector<std::string>& clue_words) : words(clue_words), ends{0} {
-        for (const auto& w : words) ends.push_back(ends.back() + clue_text_width(w) + space_width_px);
+        for (const auto& w : words)
+            ends.push_back(ends.back() + clue_text_width(w) + space_width_px);
     }
 
     // The width of the line holding words [from, to).
