@@ -13,6 +13,7 @@
 #include "decompile.h"
 #include "editor_rules.h"
 #include "encoder.h"
+#include "line_breaks.h"
 #include "questions/question_data.h"
 #include "set_source.h"
 
@@ -118,7 +119,9 @@ TEST(QuestionSetTool, CheckerNamesEachProblemWithItsLine) {
     const Case cases[] = {
         {replace_once(good, "CLUE 00", "CLUE [00]"), 4, "not in the alphabet"},
         {replace_once(good, "CLUE 00 OF>ROUND ONE", std::string(120, 'E')), 4, "at most 119"},
-        {replace_once(good, "CLUE 00 OF>ROUND ONE", "A CLUE WHOSE ONE LINE IS VERY MUCH TOO WIDE TO FIT"), 4,
+        {replace_once(good, "CLUE 00 OF>ROUND ONE", "A CLUE WHOSE ONE LINE IS VERY MUCH TOO WIDE TO FIT>X"), 4,
+         "pixels wide"},
+        {replace_once(good, "CLUE 00 OF>ROUND ONE", "A CLUE WITH AN UNBREAKABLE WORD:>SUPERCALIFRAGILISTICEXPIALIDOCIOUSLY"), 4,
          "pixels wide"},
         {replace_once(good, "RIVERS~", "WATERWAYS~"), 3, "does not fit its column"},
         {replace_once(good, "RIVERS OF THE WORLD", "THE GREAT RIVERS OF ALL THE WORLD"), 3,
@@ -256,6 +259,70 @@ TEST(QuestionSetTool, OversizeSetIsRefused) {
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const SourceError& e) {
         return e.message.find("at most 5000") != std::string::npos;
     }));
+}
+
+std::vector<std::string> clue_lines_of(const std::string& clue) {
+    std::vector<std::string> lines;
+    std::istringstream in(clue);
+    for (std::string line; std::getline(in, line, '>');) lines.push_back(line);
+    return lines;
+}
+
+// The shipped sets keep their hand-made breaks; broken by the tool instead,
+// every clue fits in no more lines than its writer used.
+TEST(QuestionSetTool, LineBreakerOnTheShippedClues) {
+    int same = 0, clues = 0;
+    for (const auto& path : shipped_sets()) {
+        std::vector<SourceError> errors;
+        const auto set = parse_question_set(path.string(), read_text(path), errors);
+        for (const auto& part : set.parts) {
+            for (const auto& category : part) {
+                for (const auto& q : category.clues) {
+                    EXPECT_EQ(break_clue(q.clue), q.clue);
+                    std::string unbroken = q.clue;
+                    std::replace(unbroken.begin(), unbroken.end(), '>', ' ');
+                    const auto lines = clue_lines_of(break_clue(unbroken));
+                    EXPECT_LE(lines.size(), clue_lines_of(q.clue).size()) << q.clue;
+                    for (const auto& line : lines) EXPECT_LE(clue_text_width(line), 320) << line;
+                    same += break_clue(unbroken) == q.clue;
+                    ++clues;
+                }
+            }
+        }
+    }
+    // Most are broken just where their writers broke them.
+    EXPECT_GT(same, clues * 4 / 5) << same << " of " << clues;
+}
+
+TEST(QuestionSetTool, LineBreakerCases) {
+    const std::string wide_word(30, 'W');
+    std::string fourteen_words = wide_word;
+    for (int k = 1; k < 14; ++k) fourteen_words += " " + wide_word;
+    struct Case {
+        std::string clue;
+        std::string broken;
+    };
+    const Case cases[] = {
+        {"IT FITS ON ONE LINE", "IT FITS ON ONE LINE"},
+        {"A HAND BREAK>WINS EVEN WHEN THE REST OF THE CLUE IS FAR TOO LONG FOR ONE LINE",
+         "A HAND BREAK>WINS EVEN WHEN THE REST OF THE CLUE IS FAR TOO LONG FOR ONE LINE"},
+        // Two even lines rather than a full first line and a short second.
+        {"THIS RIVER FLOWS THROUGH CAIRO ON ITS WAY TO THE SEA",
+         "THIS RIVER FLOWS THROUGH>CAIRO ON ITS WAY TO THE SEA"},
+        {"THIS ISLAND NATION SOUTH OF INDIA WAS CALLED CEYLON UNTIL 1972 AND IS NOW SRI LANKA "
+         "TO EVERYONE",
+         "THIS ISLAND NATION SOUTH OF INDIA>WAS CALLED CEYLON UNTIL 1972>AND IS NOW SRI LANKA "
+         "TO EVERYONE"},
+        // A word wider than the screen, or more lines than the screen holds:
+        // left for the checker to name.
+        {"SUPERCALIFRAGILISTICEXPIALIDOCIOUSLY ONE", "SUPERCALIFRAGILISTICEXPIALIDOCIOUSLY ONE"},
+        {fourteen_words, fourteen_words},
+    };
+    for (const auto& c : cases) EXPECT_EQ(break_clue(c.clue), c.broken) << c.clue;
+    EXPECT_EQ(clue_screen_lines, 13);
+    // Thirteen such words are the most the screen holds, one a line.
+    const auto thirteen = fourteen_words.substr(0, 13 * 31 - 1);
+    EXPECT_EQ(clue_lines_of(break_clue(thirteen)).size(), 13u);
 }
 
 struct LabelCase {

@@ -5,6 +5,8 @@
 //   zvq compile SET.zq OUT.zvq   compile one set
 //   zvq decompile IN.zvq [OUT]   write a question file back as source
 //   zvq build DIR SET.zq...      check all, then compile setNN.zq to DIR/zN.zvq
+//   zvq import FILE.csv [OUT.zq] turn a spreadsheet into a set's source
+//                                (checked; problems name the CSV's rows)
 //
 // Problems are printed as FILE:LINE: message (FILE:LINE: warning: message for
 // an editor's warning); an error exits with 1, and so does a warning under
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "checks.h"
+#include "csv_import.h"
 #include "decompile.h"
 #include "encoder.h"
 #include "set_source.h"
@@ -120,9 +123,30 @@ int decompile(const std::string& in, const std::string& out) {
     return write_file(out, text) ? 0 : 1;
 }
 
+int import(const std::string& csv, const std::string& out) {
+    std::string text;
+    if (!read_file(csv, text)) {
+        std::cerr << csv << ": cannot be read\n";
+        return 1;
+    }
+    std::vector<SourceError> problems;
+    const auto imported = import_csv(csv, text, problems);
+    std::vector<SourceError> found;
+    CrossSetIndex index;
+    check_question_set(parse_question_set(csv, imported.source, found), index, found);
+    point_at_rows(imported, csv, found);
+    problems.insert(problems.end(), found.begin(), found.end());
+    if (!report(problems, false)) return 1;
+    if (out.empty()) {
+        std::cout << imported.source;
+        return 0;
+    }
+    return write_file(out, imported.source) ? 0 : 1;
+}
+
 int usage() {
     std::cerr << "usage: zvq check [--strict] SET.zq... | compile SET.zq OUT.zvq | "
-                 "decompile IN.zvq [OUT.zq] | build DIR SET.zq...\n";
+                 "decompile IN.zvq [OUT.zq] | build DIR SET.zq... | import FILE.csv [OUT.zq]\n";
     return 2;
 }
 
@@ -146,6 +170,9 @@ int main(int argc, char** argv) {
     }
     if (command == "decompile" && rest.size() <= 2) {
         return decompile(rest[0], rest.size() == 2 ? rest[1] : "");
+    }
+    if (command == "import" && rest.size() <= 2) {
+        return import(rest[0], rest.size() == 2 ? rest[1] : "");
     }
     if (command == "build" && rest.size() >= 1) {
         const std::string dir = rest[0];

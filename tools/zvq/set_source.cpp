@@ -4,6 +4,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "line_breaks.h"
+
 const char* const source_phrase_names[18] = {
     "WHAT IS",  "WHAT IS A",   "WHAT IS AN", "WHAT IS THE", "WHAT ARE", "WHAT ARE THE",
     "WHAT WAS", "WHAT WAS THE", "(none 8)",  "(none 9)",    "WHO IS",   "WHO IS THE",
@@ -85,7 +87,8 @@ struct Parser {
         if (fields[0] != expected) {
             error("clue value '" + fields[0] + "' where '" + expected + "' comes next");
         }
-        SourceClue clue{line, phrase_number(fields[1]), fields[2], fields[3], {}};
+        // A clue written without `>` is broken into the screen's lines here.
+        SourceClue clue{line, phrase_number(fields[1]), break_clue(fields[2]), fields[3], {}};
         if (fields.size() == 5) clue.decided = decided_mark(fields[4]);
         if (clue.phrase < 0) error("phrase '" + fields[1] + "' is not one of the 18");
         // A leading '_' stands for the leading space of a strict number.
