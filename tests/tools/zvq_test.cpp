@@ -11,6 +11,7 @@
 
 #include "checks.h"
 #include "decompile.h"
+#include "editor_rules.h"
 #include "encoder.h"
 #include "questions/question_data.h"
 #include "set_source.h"
@@ -91,6 +92,8 @@ TEST(QuestionSetTool, EveryShippedSetRoundTrips) {
     }
 }
 
+// No error, and no warning the editor has not marked as decided: the build
+// itself stops on errors only.
 TEST(QuestionSetTool, ShippedSetsPassTheChecker) {
     std::vector<SourceError> errors;
     CrossSetIndex index;
@@ -138,6 +141,88 @@ TEST(QuestionSetTool, CheckerNamesEachProblemWithItsLine) {
         EXPECT_TRUE(named) << "expected line " << c.line << " to say '" << c.says
                            << "'; first: " << errors[0].line << ": " << errors[0].message;
     }
+}
+
+// Each editor's rule on a fixture line (line 4, the first clue of RIVERS OF
+// THE WORLD), and the line's mark that keeps it.
+TEST(QuestionSetTool, EditorRulesAndTheirMarks) {
+    const std::string good = fixture_set();
+    const std::string line = "100 | WHAT IS THE | CLUE 00 OF>ROUND ONE | river AA~RIV";
+    struct Case {
+        std::string line;  // replaces the fixture's line 4
+        std::string says;  // "" when the line passes
+        bool warning;
+    };
+    const Case cases[] = {
+        // Give-aways: a whole word, the start of a word, the long name.
+        {"100 | WHAT IS A | THIS BOAT IS ROWED BY GONDOLIERS | GONDOLA", "give-away: GONDOLA",
+         false},
+        {"100 | WHAT IS | THE BROWNING IS NAMED FOR HIM | louis-camille MAILLARD~BROWN", "", false},
+        {"100 | WHO IS | A REACTION NAMED FOR MAILLARD | louis-camille MAILLARD",
+         "give-away: MAILLARD", false},
+        {"100 | WHAT IS THE | THIS ONE FLOWS PAST CAIRO | NILE river~RIVER", "", false},
+        {"100 | WHAT IS THE | THIS ONE FLOWS PAST CAIRO | RIVERINE", "", false},
+        {"100 | WHAT IS A | A SMALL ONE | RIVER~NILE", "give-away: RIVER", false},
+        {"100 | WHAT IS | FIND A DAY IN \"MONDAYS\" | MONDAY | decided giveaway", "", false},
+        {"100 | WHAT IS | NOTHING GIVEN AWAY | MONDAY | decided giveaway", "nothing to decide",
+         false},
+        {"100 | WHAT IS | NAD IS A PART OF IT | NADA", "", false},
+        {"100 | WHAT IS | THE MOST OF IT | MOSTAR", "", false},
+        // Small letters that tell an answer from a near miss.
+        {"100 | WHO IS | A POLISH POPE | pope JOHN PAUL ii", "'ii' in small letters", true},
+        {"100 | WHO IS | A POLISH POPE | JOHN PAUL II~WOJTYLA", "", false},
+        {"100 | WHO IS | A TSAR | PETER the great", "'the great'", true},
+        {"100 | WHO IS | A TSAR | PETER the GREAT", "", false},
+        {"100 | WHO IS | A SINGER | HANK williams jr", "'jr'", true},
+        {"100 | WHO IS | A PAINTER | pieter BRUEGEL the elder", "'elder'", true},
+        {"100 | WHO IS | AN ARCHITECT | i.m. PEI", "", false},
+        {"100 | WHAT ARE | AIR SACS | ALVEOLi~ALVEOLUS", "", false},
+        {"100 | WHO IS | A KING | RICHARD i | decided small", "", false},
+        {"100 | WHO IS | A KING | RICHARD I | decided small", "nothing to decide", false},
+        // Tense: a present phrase and a clue in the past.
+        {"100 | WHAT IS | THE CONTINENTS WERE JOINED IN IT | PANGAEA", "reads in the past (WERE)",
+         true},
+        {"100 | WHAT WAS | THE CONTINENTS WERE JOINED IN IT | PANGAEA", "", false},
+        {"100 | WHAT IS THE | IT WAS BUILT IN 1889>AND IT IS STILL THERE | EIFFEL TOWER", "",
+         false},
+        {"100 | WHO IS | THIS KING WISHED FOR GOLD | MIDAS", "(WISHED)", true},
+        {"100 | WHO IS | SHE OPENED A JAR | PANDORA", "(OPENED)", true},
+        {"100 | WHAT IS | THIS ARCH GAVE ITS NAME TO A SQUARE | MARBLE ARCH", "(GAVE)", true},
+        {"100 | WHAT IS | SHAKESPEARE WROTE 154 OF THESE | SONNET", "", false},
+        {"100 | WHAT IS | THIS SPOTTED CAT HUNTS | OCELOT", "", false},
+        {"100 | WHAT IS | THIS ISLAND WAS CALLED CEYLON | SRI LANKA | decided tense", "", false},
+        {"100 | WHAT IS | THIS ISLAND LIES SOUTH OF INDIA | SRI LANKA | decided tense",
+         "nothing to decide", false},
+        // The mark itself.
+        {"100 | WHAT IS | A CLUE | ANSWER | decided spelling", "not a rule to decide", false},
+        {"100 | WHAT IS | A CLUE | ANSWER | kept tense", "'decided RULE...'", false},
+        {"100 | WHAT IS | A CLUE | ANSWER | decided", "names no rule", false},
+    };
+    for (const auto& c : cases) {
+        const auto problems = check_text(replace_once(good, line, c.line));
+        if (c.says.empty()) {
+            for (const auto& e : problems) ADD_FAILURE() << c.line << ": " << e.message;
+            continue;
+        }
+        const bool named = std::any_of(problems.begin(), problems.end(), [&](const SourceError& e) {
+            return e.line == 4 && e.warning == c.warning &&
+                   e.message.find(c.says) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << c.line << ": expected '" << c.says << "'"
+                           << (problems.empty() ? "" : "; first: " + problems[0].message);
+    }
+}
+
+// The mark is the source's own: the compiled set is the same without it.
+TEST(QuestionSetTool, MarksLeaveTheCompiledSetAlone) {
+    const std::string line = "100 | WHAT IS THE | CLUE 00 OF>ROUND ONE | river AA~RIV";
+    std::vector<SourceError> errors;
+    const auto plain = parse_question_set("a.zq", fixture_set(), errors);
+    const auto marked = parse_question_set(
+        "b.zq", replace_once(fixture_set(), line, line + " | decided tense small"), errors);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(encode_strings(file_order_strings(plain)),
+              encode_strings(file_order_strings(marked)));
 }
 
 TEST(QuestionSetTool, CheckerCatchesRepeatsAcrossSets) {

@@ -1,5 +1,6 @@
 #include "checks.h"
 
+#include "editor_rules.h"
 #include "encoder.h"
 #include "questions/question_data.h"
 
@@ -51,7 +52,7 @@ struct Checker {
     }
 
     void category(int part, const SourceCategory& c);
-    void clue(int part, int row, const SourceClue& q);
+    void clue(const SourceCategory& c, const SourceClue& q);
     void response_markup(const SourceClue& q);
 };
 
@@ -115,7 +116,7 @@ void Checker::category(int part, const SourceCategory& c) {
     once(index.categories, c.line, "category", c.name);
 }
 
-void Checker::clue(int part, int row, const SourceClue& q) {
+void Checker::clue(const SourceCategory& c, const SourceClue& q) {
     alphabet(q.line, "clue", q.clue);
     alphabet(q.line, "response", q.response);
     length(q.line, "clue", q.clue, clue_bytes - 1);
@@ -129,8 +130,7 @@ void Checker::clue(int part, int row, const SourceClue& q) {
     response_markup(q);
     once(index.clues, q.line, "clue", q.clue);
     once(index.responses, q.line, "response", required(split(q.response, '~')[0]));
-    (void)part;
-    (void)row;
+    check_editor_rules(set.path, c, q, errors);
 }
 
 // The first significant character of a form: a capital, a digit, or 0.
@@ -217,9 +217,7 @@ void check_question_set(const QuestionSetSource& set, CrossSetIndex& index,
     for (int part = 0; part < 3; ++part) {
         for (const auto& category : set.parts[part]) {
             checker.category(part, category);
-            for (std::size_t row = 0; row < category.clues.size(); ++row) {
-                checker.clue(part, static_cast<int>(row), category.clues[row]);
-            }
+            for (const auto& clue : category.clues) checker.clue(category, clue);
         }
     }
     const auto bytes = encode_strings(file_order_strings(set));

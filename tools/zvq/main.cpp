@@ -1,11 +1,14 @@
 // zvq: the question-set tool.
 //
-//   zvq check SET.zq...          check sets (also against each other)
+//   zvq check [--strict] SET.zq...  check sets (also against each other);
+//                                   --strict fails on undecided warnings too
 //   zvq compile SET.zq OUT.zvq   compile one set
 //   zvq decompile IN.zvq [OUT]   write a question file back as source
 //   zvq build DIR SET.zq...      check all, then compile setNN.zq to DIR/zN.zvq
 //
-// Problems are printed as FILE:LINE: message; any problem exits with 1.
+// Problems are printed as FILE:LINE: message (FILE:LINE: warning: message for
+// an editor's warning); an error exits with 1, and so does a warning under
+// --strict. The build fails on errors only.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -36,14 +39,21 @@ bool write_file(const std::string& path, const std::string& bytes) {
     return static_cast<bool>(out);
 }
 
-void report(const std::vector<SourceError>& errors) {
+// Prints every problem; true when none of them fails the run.
+bool report(const std::vector<SourceError>& errors, bool strict) {
+    bool passed = true;
     for (const auto& e : errors) {
-        std::cerr << e.path << ":" << e.line << ": " << e.message << "\n";
+        std::cerr << e.path << ":" << e.line << ": " << (e.warning ? "warning: " : "") << e.message
+                  << "\n";
+        if (!e.warning || strict) passed = false;
     }
+    return passed;
 }
 
-// Parses and checks every set; false when any has a problem.
-bool check_all(const std::vector<std::string>& paths, std::vector<QuestionSetSource>& sets) {
+// Parses and checks every set; false when any has an error (or, when
+// strict, a warning).
+bool check_all(const std::vector<std::string>& paths, std::vector<QuestionSetSource>& sets,
+               bool strict = false) {
     std::vector<SourceError> errors;
     CrossSetIndex index;
     for (const auto& path : paths) {
@@ -55,8 +65,7 @@ bool check_all(const std::vector<std::string>& paths, std::vector<QuestionSetSou
         sets.push_back(parse_question_set(path, text, errors));
         check_question_set(sets.back(), index, errors);
     }
-    report(errors);
-    return errors.empty();
+    return report(errors, strict);
 }
 
 std::string compiled(const QuestionSetSource& set) {
@@ -112,7 +121,7 @@ int decompile(const std::string& in, const std::string& out) {
 }
 
 int usage() {
-    std::cerr << "usage: zvq check SET.zq... | compile SET.zq OUT.zvq | "
+    std::cerr << "usage: zvq check [--strict] SET.zq... | compile SET.zq OUT.zvq | "
                  "decompile IN.zvq [OUT.zq] | build DIR SET.zq...\n";
     return 2;
 }
@@ -124,8 +133,11 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     std::vector<std::string> rest(argv + 2, argv + argc);
     if (command == "check") {
+        const bool strict = rest[0] == "--strict";
+        if (strict) rest.erase(rest.begin());
+        if (rest.empty()) return usage();
         std::vector<QuestionSetSource> sets;
-        return check_all(rest, sets) ? 0 : 1;
+        return check_all(rest, sets, strict) ? 0 : 1;
     }
     if (command == "compile" && rest.size() == 2) {
         std::vector<QuestionSetSource> sets;
