@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,15 +11,9 @@
 #include "checks.h"
 #include "csv_import.h"
 #include "set_source.h"
+#include "support/headless_session.h"
 
 namespace {
-
-std::string read_text(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // One cell as a spreadsheet writes it: quoted when it must be.
 std::string cell(const std::string& text) {
@@ -61,7 +54,7 @@ TEST(QuestionSetImport, ShippedSetsSurviveASpreadsheet) {
         const std::filesystem::path path =
             std::filesystem::path(ZOLTRIVA_SOURCE_DIR "/data/questions") / name;
         std::vector<SourceError> errors;
-        const auto set = parse_question_set(path.string(), read_text(path), errors);
+        const auto set = parse_question_set(path.string(), zv_test::read_file(path.string()), errors);
         const auto imported = import_csv("set.csv", as_csv(set), errors);
         const auto again = parse_question_set("set.csv", imported.source, errors);
         for (const auto& e : errors) ADD_FAILURE() << name << ":" << e.line << ": " << e.message;

@@ -102,7 +102,10 @@ TEST(QuestionSetTool, ShippedSetsPassTheChecker) {
         const auto set = parse_question_set(path.string(), read_text(path), errors);
         check_question_set(set, index, errors);
     }
-    for (const auto& e : errors) ADD_FAILURE() << e.path << ":" << e.line << ": " << e.message;
+    for (const auto& e : errors) {
+        ADD_FAILURE() << e.path << ":" << e.line << ": " << (e.warning ? "warning: " : "")
+                      << e.message;
+    }
 }
 
 TEST(QuestionSetTool, FixturePassesAndRoundTrips) {
@@ -123,6 +126,8 @@ TEST(QuestionSetTool, CheckerNamesEachProblemWithItsLine) {
          "pixels wide"},
         {replace_once(good, "CLUE 00 OF>ROUND ONE", "A CLUE WITH AN UNBREAKABLE WORD:>SUPERCALIFRAGILISTICEXPIALIDOCIOUSLY"), 4,
          "pixels wide"},
+        {replace_once(good, "CLUE 00 OF>ROUND ONE", "ONE>TWO>THREE>FOUR>FIVE>SIX>SEVEN"), 4,
+         "room for 6"},
         {replace_once(good, "RIVERS~", "WATERWAYS~"), 3, "does not fit its column"},
         {replace_once(good, "RIVERS OF THE WORLD", "THE GREAT RIVERS OF ALL THE WORLD"), 3,
          "clue screen header"},
@@ -296,8 +301,8 @@ TEST(QuestionSetTool, LineBreakerOnTheShippedClues) {
 
 TEST(QuestionSetTool, LineBreakerCases) {
     const std::string wide_word(30, 'W');
-    std::string fourteen_words = wide_word;
-    for (int k = 1; k < 14; ++k) fourteen_words += " " + wide_word;
+    std::string seven_words = wide_word;
+    for (int k = 1; k < 7; ++k) seven_words += " " + wide_word;
     struct Case {
         std::string clue;
         std::string broken;
@@ -316,13 +321,14 @@ TEST(QuestionSetTool, LineBreakerCases) {
         // A word wider than the screen, or more lines than the screen holds:
         // left for the checker to name.
         {"SUPERCALIFRAGILISTICEXPIALIDOCIOUSLY ONE", "SUPERCALIFRAGILISTICEXPIALIDOCIOUSLY ONE"},
-        {fourteen_words, fourteen_words},
+        {seven_words, seven_words},
     };
     for (const auto& c : cases) EXPECT_EQ(break_clue(c.clue), c.broken) << c.clue;
-    EXPECT_EQ(clue_screen_lines, 13);
-    // Thirteen such words are the most the screen holds, one a line.
-    const auto thirteen = fourteen_words.substr(0, 13 * 31 - 1);
-    EXPECT_EQ(clue_lines_of(break_clue(thirteen)).size(), 13u);
+    // Six lines fit above the responder's name (baselines 80 to 130; the
+    // name's line covers 136 to 143).
+    EXPECT_EQ(clue_screen_lines, 6);
+    const auto six_words = seven_words.substr(0, 6 * 31 - 1);
+    EXPECT_EQ(clue_lines_of(break_clue(six_words)).size(), 6u);
 }
 
 struct LabelCase {

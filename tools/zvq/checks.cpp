@@ -1,7 +1,10 @@
 #include "checks.h"
 
+#include <algorithm>
+
 #include "editor_rules.h"
 #include "encoder.h"
+#include "line_breaks.h"
 #include "questions/question_data.h"
 
 namespace {
@@ -122,6 +125,14 @@ void Checker::clue(const SourceCategory& c, const SourceClue& q) {
     length(q.line, "clue", q.clue, clue_bytes - 1);
     length(q.line, "response", q.response, response_bytes - 1);
     for (const auto& line : split(q.clue, '>')) fits(q.line, "clue line", line, screen_width);
+    // A '>' at the very end starts no line.
+    const auto breaks = std::count(q.clue.begin(), q.clue.end(), '>');
+    const auto lines = breaks + 1 - (!q.clue.empty() && q.clue.back() == '>' ? 1 : 0);
+    if (lines > clue_screen_lines) {
+        error(q.line, "the clue has " + std::to_string(lines) +
+                          " lines; the clue screen has room for " +
+                          std::to_string(clue_screen_lines) + " above the responder's name");
+    }
     if (q.phrase >= 0) {
         fits(q.line, "correct question phrase", std::string(source_phrase_names[q.phrase]) + " ",
              screen_width);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <sstream>
 
 #include "checks.h"
@@ -21,6 +20,11 @@ std::string trim(const std::string& s) {
 
 std::string lower(std::string s) {
     for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+std::string upper(std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return s;
 }
 
@@ -69,12 +73,10 @@ std::string shortened(const std::string& word) {
 
 std::string derived_label(const std::string& name) {
     const auto all = words_of(name);
+    if (all.empty()) return name;
     std::vector<std::string> significant;
     for (const auto& w : all) {
-        std::string upper_word = w;
-        for (char& ch : upper_word)
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        if (std::find(std::begin(small_words), std::end(small_words), upper_word) ==
+        if (std::find(std::begin(small_words), std::end(small_words), upper(w)) ==
             std::end(small_words)) {
             significant.push_back(w);
         }
@@ -183,33 +185,42 @@ struct Importer {
     // A line end inside the clue's cell starts a new line on the screen.
     static std::string clue_cell(const std::string& cell) {
         std::string clue;
-        for (const auto& line : [&] {
-                 std::vector<std::string> lines;
-                 std::istringstream in(cell);
-                 for (std::string l; std::getline(in, l);) lines.push_back(trim(l));
-                 return lines;
-             }()) {
+        std::istringstream in(cell);
+        for (std::string line; std::getline(in, line);) {
+            line = trim(line);
             if (!line.empty()) clue += (clue.empty() ? "" : ">") + line;
         }
         return clue;
     }
 
-    void add(const CsvRecord& r) {
+    // A row's cells, or an error for the row and an empty list.
+    std::vector<std::string> cells_of(const CsvRecord& r) {
         std::vector<std::string> f;
         for (const auto& cell : r.fields) f.push_back(trim(cell));
         if (f.size() < csv_columns) {
-            return error(r.row,
-                         "a row has the columns round, category, value, phrase, clue, "
-                         "response (and, if needed, decided)");
+            error(r.row,
+                  "a row has the columns round, category, value, phrase, clue, response (and, "
+                  "if needed, decided)");
+            return {};
         }
         for (std::size_t k = csv_columns + 1; k < f.size(); ++k) {
-            if (!f[k].empty()) return error(r.row, "a row has at most seven columns");
+            if (!f[k].empty()) {
+                error(r.row, "a row has at most seven columns");
+                return {};
+            }
         }
         for (const auto& cell : f) {
             if (cell.find('|') != std::string::npos) {
-                return error(r.row, "character '|' is not in the alphabet");
+                error(r.row, "character '|' is not in the alphabet");
+                return {};
             }
         }
+        return f;
+    }
+
+    void add(const CsvRecord& r) {
+        const auto f = cells_of(r);
+        if (f.empty()) return;
         const std::string round = lower(f[0]);
         const int part = round == "1" ? 0 : round == "2" ? 1 : round == "final" ? 2 : -1;
         if (part < 0) return error(r.row, "round '" + f[0] + "' is not 1, 2 or final");
@@ -220,10 +231,8 @@ struct Importer {
         if (it == categories.end()) it = categories.insert(categories.end(), {r.row, f[1], {}});
         std::string value = f[2];
         if (part == 2 && value.empty()) value = "final";
-        std::string phrase = f[3];
-        for (char& ch : phrase)
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        std::string line = value + " | " + phrase + " | " + clue_cell(r.fields[4]) + " | " + f[5];
+        std::string line =
+            value + " | " + upper(f[3]) + " | " + clue_cell(r.fields[4]) + " | " + f[5];
         if (f.size() > csv_columns && !f[csv_columns].empty()) {
             const std::string& mark = f[csv_columns];
             line += " | " + (mark.rfind("decided", 0) == 0 ? mark : "decided " + mark);

@@ -25,11 +25,6 @@ std::string upper(std::string text) {
     return text;
 }
 
-std::string lower(std::string text) {
-    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return text;
-}
-
 // A text's words, split on anything not a letter or digit; each with what
 // stands between it and the word before, and the character after it.
 struct Word {
@@ -92,6 +87,45 @@ bool is_roman_numeral(const std::string& word) {
     return false;
 }
 
+std::vector<std::string> forms_of(const std::string& response) {
+    std::vector<std::string> forms;
+    std::size_t start = 0;
+    for (std::size_t at; (at = response.find('~', start)) != std::string::npos; start = at + 1) {
+        forms.push_back(response.substr(start, at - start));
+    }
+    forms.push_back(response.substr(start));
+    return forms;
+}
+
+// A past verb other than WAS, WERE, DID and HAD, where it follows the
+// clue's subject: a pronoun, or THIS/THESE and one to four words with no
+// punctuation between. A word in -ED counts after THIS only when the clue
+// asks for a person, where it is seldom an adjective ("THIS BIG SPOTTED
+// CAT" is not a past).
+std::string past_after_subject(const std::vector<Word>& words, bool asks_who) {
+    // Simple pasts that are not also participles ("BUILT IN 1880" is not here).
+    static const char* const plain_pasts[] = {
+        "AROSE", "ATE",  "BECAME", "BEGAN",  "BLEW",  "BROKE", "CAME", "CHOSE", "DRANK",  "DREW",
+        "DROVE", "FELL", "FLEW",   "FORGOT", "FROZE", "GAVE",  "GREW", "KNEW",  "RAN",    "RANG",
+        "RODE",  "ROSE", "SANG",   "SANK",   "SAW",   "SHOOK", "SLEW", "SPOKE", "SPRANG", "SPUN",
+        "STOLE", "SWAM", "SWORE",  "THREW",  "TOOK",  "TORE",  "WENT", "WORE",  "WROTE"};
+    static const char* const pronouns[] = {"HE", "SHE", "IT", "THEY"};
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        const std::string& w = words[k].text;
+        const bool ed =
+            w.size() > 3 && w.compare(w.size() - 2, 2, "ED") == 0 && !words[k].after_hyphen();
+        if ((!ed && !one_of(w, plain_pasts)) || !words[k].plain_gap()) continue;
+        if (one_of(words[k - 1].text, pronouns)) return w;
+        if (ed && !asks_who) continue;
+        for (std::size_t back = 2; back <= subject_most_words + 1 && back <= k; ++back) {
+            if (!words[k - back + 1].plain_gap()) break;
+            const std::string& subject = words[k - back].text;
+            if (subject == "THIS" || subject == "THESE") return w;
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 std::vector<std::string> give_away_words(const std::string& category_name, const SourceClue& clue) {
@@ -129,20 +163,11 @@ std::vector<std::string> optional_distinctions(const std::string& response) {
     const auto note = [&](const std::string& part) {
         if (std::find(found.begin(), found.end(), part) == found.end()) found.push_back(part);
     };
-    for (const auto& form : [&] {
-             std::vector<std::string> forms;
-             std::size_t start = 0;
-             for (std::size_t at; (at = response.find('~', start)) != std::string::npos;
-                  start = at + 1) {
-                 forms.push_back(response.substr(start, at - start));
-             }
-             forms.push_back(response.substr(start));
-             return forms;
-         }()) {
+    for (const auto& form : forms_of(response)) {
         const auto words = words_of(form);
         for (std::size_t k = 0; k < words.size(); ++k) {
             const std::string& w = words[k].text;
-            if (lower(w) != w || !std::all_of(w.begin(), w.end(), is_small)) continue;
+            if (!std::all_of(w.begin(), w.end(), is_small)) continue;
             // A letter with a full stop is an initial (i.m. PEI), not a numeral.
             if (is_roman_numeral(w) && words[k].after != '.') note(w);
             if (one_of(w, distinguishing)) note(w);
@@ -163,13 +188,6 @@ std::string past_tense_sign(int phrase, const std::string& clue) {
     if (!present) return "";
     static const char* const past_auxiliaries[] = {"WAS", "WERE", "DID", "HAD"};
     static const char* const present_finite[] = {"IS", "ARE", "HAS", "HAVE", "DOES", "DO"};
-    // Simple pasts that are not also participles ("BUILT IN 1880" is not here).
-    static const char* const plain_pasts[] = {
-        "AROSE", "ATE",  "BECAME", "BEGAN",  "BLEW",  "BROKE", "CAME", "CHOSE", "DRANK",  "DREW",
-        "DROVE", "FELL", "FLEW",   "FORGOT", "FROZE", "GAVE",  "GREW", "KNEW",  "RAN",    "RANG",
-        "RODE",  "ROSE", "SANG",   "SANK",   "SAW",   "SHOOK", "SLEW", "SPOKE", "SPRANG", "SPUN",
-        "STOLE", "SWAM", "SWORE",  "THREW",  "TOOK",  "TORE",  "WENT", "WORE",  "WROTE"};
-    static const char* const pronouns[] = {"HE", "SHE", "IT", "THEY"};
     const auto words = words_of(upper(clue));
     for (const auto& w : words) {
         if (one_of(w.text, present_finite)) return "";
@@ -177,25 +195,7 @@ std::string past_tense_sign(int phrase, const std::string& clue) {
     for (const auto& w : words) {
         if (one_of(w.text, past_auxiliaries)) return w.text;
     }
-    // Other past verbs count where they follow the clue's subject: a pronoun,
-    // or THIS/THESE and a few words with no punctuation between. A word in
-    // -ED counts after THIS only for a person, where it is seldom an adjective.
-    for (std::size_t k = 1; k < words.size(); ++k) {
-        const std::string& w = words[k].text;
-        const bool ed =
-            w.size() > 3 && w.compare(w.size() - 2, 2, "ED") == 0 && !words[k].after_hyphen();
-        if (!ed && !one_of(w, plain_pasts)) continue;
-        if (!words[k].plain_gap()) continue;
-        if (one_of(words[k - 1].text, pronouns)) return w;
-        if (ed && !asks_who) continue;
-        // THIS, then one to four words, then the verb, all plainly joined.
-        for (std::size_t back = 2; back <= subject_most_words + 1 && back <= k; ++back) {
-            if (!words[k - back + 1].plain_gap()) break;
-            const std::string& subject = words[k - back].text;
-            if (subject == "THIS" || subject == "THESE") return w;
-        }
-    }
-    return "";
+    return past_after_subject(words, asks_who);
 }
 
 namespace {

@@ -6,12 +6,16 @@
 
 #include "checks.h"
 #include "play/clue_screen.h"
+#include "play/play_screens.h"
 
 namespace {
 
 constexpr int screen_width_px = 320;
-// The lowest baseline a clue line may have and still lie on the screen.
-constexpr int last_clue_baseline = 200;
+// A line of game font 0 covers the 8 lines above its baseline.
+constexpr int font0_rows = 8;
+// The last clue line must end above the responder's name, drawn under the
+// clue in the same font.
+constexpr int last_clue_baseline = responder_name_y - font0_rows;
 
 std::vector<std::string> words_of(const std::string& clue) {
     std::vector<std::string> words;

@@ -4,8 +4,8 @@
 
 #include <string>
 
-// The clue screen draws a line at each step from its first baseline down to
-// the bottom of the screen.
+// How many clue lines the clue screen has room for: from its first baseline
+// down to the responder's name drawn under the clue.
 extern const int clue_screen_lines;
 
 // `clue` with `>` in place of the spaces where its lines break: the fewest

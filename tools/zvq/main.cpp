@@ -7,6 +7,10 @@
 //   zvq build DIR SET.zq...      check all, then compile setNN.zq to DIR/zN.zvq
 //   zvq import FILE.csv [OUT.zq] turn a spreadsheet into a set's source
 //                                (checked; problems name the CSV's rows)
+//   zvq sheet [--dir GAME_DIR] SET.zq OUT.png
+//                                draw both boards and every clue screen on
+//                                one contact sheet (the game's pictures and
+//                                fonts from GAME_DIR, by default the build's)
 //
 // Problems are printed as FILE:LINE: message (FILE:LINE: warning: message for
 // an editor's warning); an error exits with 1, and so does a warning under
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "checks.h"
+#include "contact_sheet.h"
 #include "csv_import.h"
 #include "decompile.h"
 #include "encoder.h"
@@ -144,9 +149,26 @@ int import(const std::string& csv, const std::string& out) {
     return write_file(out, imported.source) ? 0 : 1;
 }
 
+int sheet(std::vector<std::string> rest) {
+    std::string game_dir = ZOLTRIVA_GAME_DIR;
+    if (rest.size() == 4 && rest[0] == "--dir") {
+        game_dir = rest[1];
+        rest.erase(rest.begin(), rest.begin() + 2);
+    }
+    if (rest.size() != 2) return 2;
+    std::vector<QuestionSetSource> sets;
+    if (!check_all({rest[0]}, sets)) return 1;
+    if (!write_contact_sheet(sets[0], game_dir, rest[1])) {
+        std::cerr << rest[1] << ": cannot be written\n";
+        return 1;
+    }
+    return 0;
+}
+
 int usage() {
     std::cerr << "usage: zvq check [--strict] SET.zq... | compile SET.zq OUT.zvq | "
-                 "decompile IN.zvq [OUT.zq] | build DIR SET.zq... | import FILE.csv [OUT.zq]\n";
+                 "decompile IN.zvq [OUT.zq] | build DIR SET.zq... | import FILE.csv [OUT.zq] | "
+                 "sheet [--dir GAME_DIR] SET.zq OUT.png\n";
     return 2;
 }
 
@@ -170,6 +192,10 @@ int main(int argc, char** argv) {
     }
     if (command == "decompile" && rest.size() <= 2) {
         return decompile(rest[0], rest.size() == 2 ? rest[1] : "");
+    }
+    if (command == "sheet") {
+        const int status = sheet(rest);
+        return status == 2 ? usage() : status;
     }
     if (command == "import" && rest.size() <= 2) {
         return import(rest[0], rest.size() == 2 ? rest[1] : "");
