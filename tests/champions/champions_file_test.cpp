@@ -125,4 +125,33 @@ TEST_F(ChampionsFile, AFileHoldingAnEmptyListIsDeletedWhenASeatRegisters) {
     EXPECT_STREQ(contestants[0].name, "ANNA");
 }
 
+// Whatever the reader takes from a record, the writer gives back: a name
+// that starts with spaces keeps them, and a name of spaces does not end the
+// list for the champions after it.
+TEST_F(ChampionsFile, EveryNameReadComesBackAsItWasAndKeepsTheListAfterIt) {
+    const char* const names[] = {" ",       "  ",  "       ", " A",     "  AB",
+                                 " ABCDEF", "A B", "ANNA",    "ABCDEFG"};
+    for (const char* name : names) {
+        SCOPED_TRACE(std::string("\"") + name + "\"");
+        start("");
+        set_table({{name, 300}, {"AFTER", 200}});
+        for (int run = 0; run < 3; ++run) {
+            write_champions_file();
+            clear_champions_table();
+            read_champions_file();
+            EXPECT_EQ(table(), (std::vector<Champ>{{name, 300}, {"AFTER", 200}})) << "run " << run;
+        }
+    }
+    // The file of the fault: a record whose name is two spaces.
+    start("");
+    put_champs_file(
+        champions_file_image({champion_record("  ", 300), champion_record("AFTER", 200)}));
+    for (int run = 0; run < 3; ++run) {
+        read_champions_file();
+        EXPECT_EQ(table(), (std::vector<Champ>{{" ", 300}, {"AFTER", 200}})) << "run " << run;
+        write_champions_file();
+        clear_champions_table();
+    }
+}
+
 }  // namespace
