@@ -1,5 +1,6 @@
 // "champs.zv": ten records of 16 bytes, little-endian, no header.
 #include <cstring>
+#include <string>
 
 #include "champions/champions.h"
 #include "graphics/video.h"
@@ -95,7 +96,10 @@ void write_champions_file() {
     uint8_t bytes[champions_file_bytes];
     encode_champions_file(bytes);
     if (platform::file_replace(champions_file, bytes, sizeof bytes) != 0) {
+        // The cause too: a full disk is not a missing directory.
+        const std::string message =
+            std::string("Error opening champs.zv file: ") + platform::file_error();
         set_video_mode(3, 0, 0);
-        platform::fatal_error("Error opening champs.zv file");
+        platform::fatal_error(message.c_str());
     }
 }
