@@ -206,6 +206,13 @@ bool directory_writable(const std::string& directory) {
     return access(directory.c_str(), W_OK | X_OK) == 0;
 }
 
+std::string directory_problem(const std::string& directory) {
+    struct stat info {};
+    if (stat(directory.c_str(), &info) != 0) return std::strerror(errno);
+    if (!S_ISDIR(info.st_mode)) return "not a directory";
+    return "";
+}
+
 int file_open_read(const char* name) {
     return new_handle(open_regular(existing_path(name), O_RDONLY));
 }
