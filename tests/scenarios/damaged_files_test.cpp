@@ -28,9 +28,11 @@ struct Case {
     const char* file;
     const char* arguments;
     std::string script;  // keys that take the run through those screens
+    std::size_t size = 0;  // the file's size, for the game's own files (not in the build)
 };
 
-// The plain start shows the logo and waits; the previews draw the boards
+// The plain start shows the logo and waits (with one player, it reads the
+// champions file, and "Y" shows the list); the previews draw the boards
 // (with the category font), the big figures, the characters' animations,
 // the bonus and final pictures.
 const Case cases[] = {
@@ -59,6 +61,8 @@ const Case cases[] = {
     {"zol8.dat", "--preview reactions", eighteen_keys},
     {"dd.dat", "--preview bonus", "key 1\nkey 1\n"},
     {"final.dat", "--preview final", "key SPACE\nkey SPACE\n"},
+    {"flags.zv", "", "", 76},
+    {"champs.zv", "", "key 1\nkey Y\n", 160},
 };
 
 std::string file_bytes(const std::filesystem::path& path) {
@@ -76,12 +80,14 @@ TEST(DamagedGameFiles, EachPlaysThroughOrStopsWithOneLine) {
     std::mt19937 noise(17);
     PreviewRun game;
     for (const Case& c : cases) {
-        const std::string good = file_bytes(std::filesystem::path(ZOLTRIVA_GAME_DIR) / c.file);
-        ASSERT_FALSE(good.empty()) << c.file;
-        std::string random(good.size(), '\0');
+        const std::string good =
+            c.size != 0 ? "" : file_bytes(std::filesystem::path(ZOLTRIVA_GAME_DIR) / c.file);
+        const std::size_t size = c.size != 0 ? c.size : good.size();
+        ASSERT_NE(size, 0u) << c.file;
+        std::string random(size, '\0');
         for (char& byte : random) byte = static_cast<char>(noise());
         const std::pair<const char*, std::string> fills[] = {
-            {" of FF bytes", std::string(good.size(), '\xFF')}, {" of random bytes", random}};
+            {" of FF bytes", std::string(size, '\xFF')}, {" of random bytes", random}};
         for (const auto& [fill, damaged] : fills) {
             game.replace_game_file(c.file, damaged);
             const RunResult run = game.run(c.arguments, c.script);
