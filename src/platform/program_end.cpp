@@ -2,6 +2,7 @@
 // and the reset that puts the whole platform back as at start-up.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/platform_internal.h"
 #include "platform/setup.h"
@@ -40,13 +41,25 @@ bool finished = false;
     finish(status);
 }
 
+// A fatal message is one line, on standard error and in the log, even when
+// the text it carries (a path, a line of a file) holds line breaks.
+std::string one_line(const char* message) {
+    std::string line = message;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    for (char& c : line) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return line;
+}
+
 }  // namespace
 
 void fatal_error(const char* message) {
-    std::fprintf(stderr, "%s\n", message);
+    const std::string line = one_line(message);
+    std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     if (finished) leave(1);
-    log_event("fatal", "%s", message);
+    log_event("fatal", "%s", line.c_str());
     if (ending) finish(1);
     end_with(1);
 }
