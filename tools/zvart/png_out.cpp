@@ -25,8 +25,7 @@ void write_png(const std::string& path, const Canvas& canvas, const Palette& pal
     auto width = static_cast<png_uint_32>(canvas.w * scale);
     auto height = static_cast<png_uint_32>(canvas.h * scale);
     png_set_IHDR(png, info, width, height, 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     std::vector<png_byte> row(width * static_cast<png_uint_32>(channels));
     for (int y = 0; y < canvas.h; ++y) {

@@ -5,6 +5,13 @@
 // is heard at its exact place in the sample stream. The renderer's time
 // line follows the game clock, corrected smoothly for the audio device's
 // own drift. With no audio device everything here does nothing.
+//
+// The device sleeps while the speaker is silent: after a few seconds of
+// nothing but silence it is closed, so neither the program nor the sound
+// server wakes hundreds of times a second at a still prompt, and a tone
+// opens it again at once. Opening takes a few milliseconds, less than the
+// render delay, so the tone still starts where it belongs; it starts and
+// ends on silence, so there is no click.
 #pragma once
 
 #include <SDL.h>
@@ -26,6 +33,9 @@ class SdlAudio {
     ~SdlAudio() { close(); }
 
     void change(GameTime when, uint16_t divisor, bool sounding);
+    // Called while the game waits: puts the device to sleep once the
+    // speaker has been silent long enough.
+    void idle();
     // Silence while the game clock stands still; `clock_origin` is the
     // performance counter value at which game time 0 now falls.
     void set_paused(bool paused, uint64_t clock_origin);
@@ -38,13 +48,17 @@ class SdlAudio {
         bool sounding;
     };
 
+    bool open_device();
+    void sleep_device();
     static void callback(void* self, Uint8* stream, int bytes);
     void fill(int16_t* samples, std::size_t count);
     GameTime game_time_now() const;
 
-    SDL_AudioDeviceID device_ = 0;  // the open device, 0 for none
+    bool available_ = false;        // there is a device to open
+    SDL_AudioDeviceID device_ = 0;  // the open device, 0 for none or asleep
     // Shared with the callback, under the device's lock:
     std::vector<Change> queued_;  // changes waiting for the callback
+    uint64_t last_sound_ = 0;     // performance counter at the last sound made
     bool paused_ = false;         // the game clock stands still
     uint64_t clock_origin_ = 0;   // performance counter at game time 0
     // The callback's own:
