@@ -65,5 +65,5 @@ configure_and_build() {
 # (the tests and the desktop files are left to ./test).
 build_game() {
   configure_build_dir "$1"
-  cmake --build "$1" --parallel "$(nproc)" --target zoltriva game_data >&2
+  cmake --build "$1" --parallel "$(nproc)" --target playable >&2
 }
