@@ -19,10 +19,6 @@ constexpr int64_t render_delay_cycles = pit_input_hz * 15 / 1000;
 // closed at once (a stall); smaller ones are closed a sixteenth a callback.
 constexpr int64_t resync_cycles = pit_input_hz * 50 / 1000;
 constexpr int64_t drift_share = 16;
-// Silence this long puts the device to sleep: long enough that the rests of
-// a tune never do, and that a sound server has settled the stream (closing
-// a PulseAudio stream in its first two seconds waits for them to pass).
-constexpr uint64_t sleep_after_ms = 3000;
 
 }  // namespace
 
@@ -83,7 +79,7 @@ void SdlAudio::change(GameTime when, uint16_t divisor, bool sounding) {
 
 void SdlAudio::idle() {
     if (device_ == 0) return;
-    const uint64_t sleep_after = SDL_GetPerformanceFrequency() * sleep_after_ms / 1000;
+    const uint64_t sleep_after = SDL_GetPerformanceFrequency() * sleep_after_ms_ / 1000;
     SDL_LockAudioDevice(device_);
     const bool silent = queued_.empty() && SDL_GetPerformanceCounter() - last_sound_ >= sleep_after;
     SDL_UnlockAudioDevice(device_);

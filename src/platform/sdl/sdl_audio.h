@@ -26,6 +26,14 @@ namespace platform {
 
 class SdlAudio {
  public:
+    // Silence this long puts the device to sleep: long enough that the
+    // rests of a tune never do, and that a sound server has settled the
+    // stream (closing a PulseAudio stream in its first two seconds waits
+    // for them to pass).
+    static constexpr uint64_t sleep_after_silence_ms = 3000;
+
+    explicit SdlAudio(uint64_t sleep_after_ms = sleep_after_silence_ms)
+        : sleep_after_ms_(sleep_after_ms) {}
     // Opens the device (the audio subsystem is started here); false, and
     // silence, when there is none.
     bool open(uint64_t clock_origin);
@@ -36,6 +44,8 @@ class SdlAudio {
     // Called while the game waits: puts the device to sleep once the
     // speaker has been silent long enough.
     void idle();
+    // The device is open (not asleep, and there is one).
+    bool awake() const { return device_ != 0; }
     // Silence while the game clock stands still; `clock_origin` is the
     // performance counter value at which game time 0 now falls.
     void set_paused(bool paused, uint64_t clock_origin);
@@ -54,6 +64,7 @@ class SdlAudio {
     void fill(int16_t* samples, std::size_t count);
     GameTime game_time_now() const;
 
+    uint64_t sleep_after_ms_;       // the silence that puts the device to sleep
     bool available_ = false;        // there is a device to open
     SDL_AudioDeviceID device_ = 0;  // the open device, 0 for none or asleep
     // Shared with the callback, under the device's lock:
