@@ -9,6 +9,8 @@
 # its files going to the user's data directory.
 # usage: package_test.sh BUILD_DIR
 set -euo pipefail
+# shellcheck source=tests/support/ordinary_user.sh
+. "$(dirname "$0")/../support/ordinary_user.sh"
 build=$1
 tmp=$(mktemp -d)
 trap 'chmod -R u+w "$tmp" 2>/dev/null; rm -rf "$tmp"' EXIT
@@ -70,13 +72,9 @@ mkdir -p "$home"
 printf 'key 1\ntype ANNA\nkey ENTER\nkey M\nkey N\nshot board\nkey END\nkey END\n' >"$tmp/keys.txt"
 touch "$tmp/log.txt"
 chmod -R a+rwX "$home" "$tmp/keys.txt" "$tmp/log.txt"
-run=(env -u XDG_DATA_HOME HOME="$home" "$root/usr/games/zoltriva" --headless
-     --keys "$tmp/keys.txt" --log "$tmp/log.txt")
-if [ "$(id -u)" -eq 0 ]; then
-  run=(runuser -u nobody -- "${run[@]}")
-fi
 status=0
-(cd / && "${run[@]}") || status=$?
+run_as_ordinary_user "$home" "$root/usr/games/zoltriva" --headless --keys "$tmp/keys.txt" \
+  --log "$tmp/log.txt" || status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status: $(tail -3 "$tmp/log.txt")"
 grep -q "CHOOSE A CATEGORY" "$tmp/log.txt" || fail "the game never reached the first board"
 [ -f "$saves/flags.zv" ] || fail "no flags.zv in $saves"
