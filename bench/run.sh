@@ -12,17 +12,14 @@ bench="$build/platform_bench"
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
-# The sound server: a null sink plays like a sound card, in real time.
+# shellcheck source=bench/pulse_server.sh
+. "$here/pulse_server.sh"
 pulse_dir=$(mktemp -d)
-HOME=$pulse_dir XDG_RUNTIME_DIR=$pulse_dir PULSE_RUNTIME_PATH=$pulse_dir \
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-  --load="module-native-protocol-unix socket=$pulse_dir/native auth-anonymous=1" \
-  --load="module-null-sink sink_name=bench" >"$pulse_dir/log" 2>&1 &
-pulse=$!
-trap 'kill $xvfb $pulse 2>/dev/null || true; rm -rf "$pulse_dir"' EXIT
+start_pulse_server "$pulse_dir"
+trap 'kill $xvfb $pulse_pid 2>/dev/null || true; rm -rf "$pulse_dir"' EXIT
 sleep 1
 export DISPLAY=$display SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-pulseaudio}
-export PULSE_SERVER=unix:$pulse_dir/native ZOLTRIVA_BENCH_SERVER_PID=$pulse
+export ZOLTRIVA_BENCH_SERVER_PID=$pulse_pid
 
 "$bench" wait 10
 "$bench" tune 10
