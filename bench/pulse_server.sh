@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the benchmarks: a PulseAudio server of their own with a null
 # sink (a sound card that plays into nothing, in real time), so that the
 # SDL sound device costs what it costs on a desktop.
@@ -10,6 +11,7 @@ start_pulse_server() {
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
     --load="module-native-protocol-unix socket=$dir/native auth-anonymous=1" \
     --load="module-null-sink sink_name=bench" >"$dir/pulse.log" 2>&1 &
+  # shellcheck disable=SC2034 # for the caller
   pulse_pid=$!
   export PULSE_SERVER=unix:$dir/native
   for _ in $(seq 50); do [ -S "$dir/native" ] && return 0; sleep 0.1; done

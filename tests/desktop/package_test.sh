@@ -26,7 +26,7 @@ done
 /usr/bin/cpack --config "$build/CPackConfig.cmake" -B "$tmp/out" >"$tmp/cpack.log" 2>&1 ||
   fail "cpack failed: $(tail -5 "$tmp/cpack.log")"
 debs=("$tmp"/out/zoltriva_*.deb)
-[ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single zoltriva_*.deb in $(ls "$tmp/out")"
+{ [ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ]; } || fail "no single zoltriva_*.deb in $(ls "$tmp/out")"
 deb=${debs[0]}
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"

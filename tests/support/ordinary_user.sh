@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the installed-game tests: runs an installed program as an
 # ordinary user would, from /, with HOME given and XDG_DATA_HOME unset; as
 # root, as the user nobody, for whom installed files are really read-only.
