@@ -31,6 +31,11 @@ deb=${debs[0]}
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
 
+# Nothing outside the paths the package owns (no bin/ layout beside games/).
+stray=$(cd "$root" && find . -type f |
+  { grep -Ev '^\./usr/(games/zoltriva|share/(games/zoltriva|applications|icons/hicolor|metainfo|man/man6|doc/zoltriva)/)' || true; })
+[ -z "$stray" ] || fail "files outside the package's own paths: $(head -5 <<<"$stray" | xargs) ..."
+
 # The version: one and the same in the file name, the control file, the
 # program and the metainfo.
 version=$(dpkg-deb -f "$deb" Version)
