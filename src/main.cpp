@@ -16,9 +16,13 @@
 #include "platform/setup.h"
 
 // The path from the program's directory to an installed game's data, as
-// the build gives it (launchers built for tests may leave it out).
+// the build gives it (launchers built for tests may leave it out); the
+// second is the Debian package's (/usr/games to /usr/share/games/zoltriva).
 #ifndef ZOLTRIVA_DATA_FROM_BIN
 #define ZOLTRIVA_DATA_FROM_BIN "../share/zoltriva"
+#endif
+#ifndef ZOLTRIVA_DATA_FROM_PACKAGE_BIN
+#define ZOLTRIVA_DATA_FROM_PACKAGE_BIN "../share/games/zoltriva"
 #endif
 
 namespace {
@@ -149,16 +153,18 @@ Options parse(int argc, char** argv) {
     return options;
 }
 
-// The game's data: beside an installed program (bin/../share/zoltriva),
-// else where the build put it, so the game starts from anywhere.
+// The game's data: beside an installed program (bin/../share/zoltriva, or
+// games/../share/games/zoltriva), else where the build put it, so the game
+// starts from anywhere.
 std::string default_directory(const char* program) {
     namespace fs = std::filesystem;
     std::error_code error;
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (error) executable = fs::absolute(program, error);
-    const fs::path installed =
-        (executable.parent_path() / ZOLTRIVA_DATA_FROM_BIN).lexically_normal();
-    if (fs::exists(installed / "mono.dat", error)) return installed.string();
+    for (const char* data_from_bin : {ZOLTRIVA_DATA_FROM_BIN, ZOLTRIVA_DATA_FROM_PACKAGE_BIN}) {
+        const fs::path installed = (executable.parent_path() / data_from_bin).lexically_normal();
+        if (fs::exists(installed / "mono.dat", error)) return installed.string();
+    }
     return ZOLTRIVA_GAME_DIR;
 }
 
