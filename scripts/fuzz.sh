@@ -55,6 +55,12 @@ make_seeds() {
     for p in 0 1 2 3 4 5 6 7 8 9 10 11; do
       { byte "$i"; byte "$p"; cat "$game/${files[$i]}"; } | seed picture_files "$i-$p"
     done
+    # The same file filled with FF bytes, under the board, the big values,
+    # the reactions and the final.
+    for p in 1 4 8 11; do
+      { byte "$i"; byte "$p"; head -c "$(stat -c %s "$game/${files[$i]}")" /dev/zero | tr '\0' '\377'; } |
+        seed picture_files "ff-$i-$p"
+    done
   done
   { byte 0; cat "$game/mono.esi"; } | seed font_files mono.esi
   { byte 0; cat "$game/micprint.esi"; } | seed font_files micprint.esi
