@@ -156,7 +156,9 @@ void file_close(int handle) {
 }
 
 int file_delete(const char* name) {
-    return unlink(path_for_writing(name).c_str()) == 0 ? 0 : -1;
+    if (unlink(path_for_writing(name).c_str()) != 0) return -1;
+    backend().game_file_changed();
+    return 0;
 }
 
 long file_size(const char* name) {
@@ -177,6 +179,7 @@ int file_replace(const char* name, const void* data, std::size_t count) {
         unlink(temporary.c_str());
         return -1;
     }
+    backend().game_file_changed();
     return 0;
 }
 
