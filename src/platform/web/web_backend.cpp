@@ -2,6 +2,12 @@
 // (standing still while the tab is hidden), the canvas, the keys the page
 // took and the speaker through the page's audio node.
 //
+// The game clock starts when the game first waits, and a wake-up far later
+// than asked costs the game only a little of its time: so neither a slow
+// start (the browser compiling the program, a busy machine) nor a hiccup of
+// the browser moves the game on, and a run started at a given time of day
+// draws the same set as a headless run.
+//
 // The game code stays blocking: idle_until gives the browser control
 // (Asyncify unwinds the game's stack) until the next tick is due or a key
 // arrives, so the page stays responsive and a wait costs no processor.
@@ -55,6 +61,7 @@ class WebBackend final : public Backend {
     void update_pause();
     void present_if_changed();
 
+    bool clock_running_ = false;  // the game has waited once: its clock runs
     double clock_origin_ms_ = 0;  // the page's clock at game time 0
     bool paused_ = false;         // the game clock stands still
     double paused_at_ms_ = 0;     // the page's clock when it stopped
@@ -70,8 +77,7 @@ class WebBackend final : public Backend {
 WebBackend* running = nullptr;
 
 WebBackend::WebBackend()
-    : clock_origin_ms_(emscripten_get_now()),
-      rgb_(static_cast<std::size_t>(screen_width_px) * screen_height_px),
+    : rgb_(static_cast<std::size_t>(screen_width_px) * screen_height_px),
       rgba_(rgb_.size() * 4) {
     running = this;
 }
@@ -81,11 +87,16 @@ WebBackend::~WebBackend() {
 }
 
 GameTime WebBackend::now() {
+    if (!clock_running_) return 0;
     const double ms = (paused_ ? paused_at_ms_ : emscripten_get_now()) - clock_origin_ms_;
     return ms > 0 ? static_cast<GameTime>(ms * cycles_per_ms) : 0;
 }
 
 void WebBackend::idle_until(GameTime deadline) {
+    if (!clock_running_) {
+        clock_origin_ms_ = emscripten_get_now();
+        clock_running_ = true;
+    }
     present_if_changed();
     take_keys();
     update_pause();
