@@ -18,7 +18,8 @@ include(cmake/subsystems.cmake)
 
 # The page's own files, copied as they are, and the README the page links
 # to for the rules.
-set(zv_web_page_files www/index.html www/page.css www/page.js www/speaker-worklet.js README.md)
+set(zv_web_page_files www/index.html www/page.css www/page.js www/speaker-queue.js
+    www/speaker-worklet.js README.md)
 
 # Links `target` as the site's program and puts the page beside it.
 function(zv_web_program target)
@@ -54,8 +55,14 @@ function(zv_web_program target)
     "SHELL:--pre-js ${pre_js}"
     "SHELL:--preload-file ${packed}@/game" "SHELL:--exclude-file ${packed}/.stamp")
   if(ZOLTRIVA_WEB_ASYNCIFY)
-    # Only the page's sleep unwinds the stack.
-    target_link_options(${target} PRIVATE -sASYNCIFY "-sASYNCIFY_IMPORTS=['zv_sleep_ms']")
+    # Only the page's sleep unwinds the stack. The functions in
+    # asyncify_remove.json make indirect calls that never reach it (the
+    # backend's speaker, file and log hooks, the tick hook, printf's
+    # output), so Asyncify need not instrument them and all their callers.
+    set(remove_list "${PROJECT_SOURCE_DIR}/src/platform/web/asyncify_remove.json")
+    target_link_options(${target} PRIVATE -sASYNCIFY "-sASYNCIFY_IMPORTS=['zv_sleep_ms']"
+      "-sASYNCIFY_REMOVE=@${remove_list}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${remove_list}")
   endif()
 endfunction()
 

@@ -52,6 +52,8 @@
     overlay.hidden = true;
     document.getElementById("ended-text").textContent = text;
     endedLine.hidden = false;
+    Module.zvSoundPlaying = false;
+    sendSamples = null;
     if (audioContext) audioContext.close();
     audioContext = null;
     runtimeReady = false;
@@ -96,23 +98,27 @@
 
   // ---- Sound ------------------------------------------------------------
 
-  // The next `count` samples of the speaker, as the audio node wants them.
-  function speakerSamples(count) {
-    const out = new Float32Array(count);
-    if (!runtimeReady) return out;
-    const pointer = Module._zv_audio_samples(count) >> 1;
-    const samples = Module.HEAP16.subarray(pointer, pointer + count);
+  // At 48 kHz: play from 25 ms queued, never more than 100 ms behind (the
+  // same figures as in speaker-worklet.js).
+  const startSamples = 1200;
+  const mostSamples = 4800;
+
+  // The game's samples, as floats, to wherever the output takes them.
+  let sendSamples = null;
+
+  Module.zvPlaySamples = function (samples) {
+    const out = new Float32Array(samples.length);
     let peak = Module.zvAudioPeak;
-    for (let i = 0; i < count; ++i) {
+    for (let i = 0; i < samples.length; ++i) {
       out[i] = samples[i] / 32768;
       peak = Math.max(peak, Math.abs(samples[i]));
     }
     Module.zvAudioPeak = peak;
-    return out;
-  }
+    if (sendSamples) sendSamples(out);
+  };
 
   // An AudioWorklet where the browser gives one (a secure page), else a
-  // ScriptProcessor.
+  // ScriptProcessor on the page's own thread.
   async function startSound() {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
@@ -122,25 +128,24 @@
     context.resume();
     if (context.audioWorklet) {
       try {
+        await context.audioWorklet.addModule("speaker-queue.js");
         await context.audioWorklet.addModule("speaker-worklet.js");
         const node = new AudioWorkletNode(context, "speaker-feed",
             { numberOfInputs: 0, outputChannelCount: [1] });
-        node.port.onmessage = function (event) {
-          const samples = speakerSamples(event.data);
-          node.port.postMessage(samples, [samples.buffer]);
-        };
         node.connect(context.destination);
+        sendSamples = (samples) => node.port.postMessage(samples, [samples.buffer]);
+        Module.zvSoundPlaying = true;
         return;
       } catch (error) {
         console.warn("no audio worklet, using a script processor: " + error);
       }
     }
+    const queue = new SpeakerQueue(startSamples, mostSamples);
     const processor = context.createScriptProcessor(1024, 0, 1);
-    processor.onaudioprocess = function (event) {
-      const out = event.outputBuffer.getChannelData(0);
-      out.set(speakerSamples(out.length));
-    };
+    processor.onaudioprocess = (event) => queue.pull(event.outputBuffer.getChannelData(0));
     processor.connect(context.destination);
+    sendSamples = (samples) => queue.push(samples);
+    Module.zvSoundPlaying = true;
   }
 
   // Browsers let sound start only on a key or a click.

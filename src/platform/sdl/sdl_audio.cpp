@@ -1,6 +1,9 @@
 // The SDL audio device and its callback.
 #include "platform/sdl/sdl_audio.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/sdl/sdl_clock.h"
 
 namespace platform {
@@ -8,6 +11,14 @@ namespace {
 
 // Samples per callback: 256 at 48 kHz is 5.3 ms.
 constexpr Uint16 callback_samples = 256;
+// How far behind the game clock sound is rendered, so that every change a
+// tick makes is queued before its samples are: 15 ms, which with the
+// device's buffering keeps the sound within about 30 ms of the game.
+constexpr int64_t render_delay_cycles = pit_input_hz * 15 / 1000;
+// A gap this large between the renderer's time line and the game clock is
+// closed at once (a stall); smaller ones are closed a sixteenth a callback.
+constexpr int64_t resync_cycles = pit_input_hz * 50 / 1000;
+constexpr int64_t drift_share = 16;
 
 }  // namespace
 
@@ -41,28 +52,53 @@ void SdlAudio::close() {
 void SdlAudio::change(GameTime when, uint16_t divisor, bool sounding) {
     if (device_ == 0) return;
     SDL_LockAudioDevice(device_);
-    stream_.change(when, divisor, sounding);
+    queued_.push_back(Change{when, divisor, sounding});
     SDL_UnlockAudioDevice(device_);
 }
 
 void SdlAudio::set_paused(bool paused, uint64_t clock_origin) {
     if (device_ == 0) return;
     SDL_LockAudioDevice(device_);
-    stream_.set_paused(paused);
+    paused_ = paused;
     clock_origin_ = clock_origin;
+    synced_ = false;
     SDL_UnlockAudioDevice(device_);
 }
 
-// Runs on the audio thread, with the device locked.
 void SdlAudio::callback(void* self, Uint8* stream, int bytes) {
-    auto* audio = static_cast<SdlAudio*>(self);
-    audio->stream_.fill(reinterpret_cast<int16_t*>(stream),
-                        static_cast<std::size_t>(bytes) / sizeof(int16_t), audio->game_time_now());
+    static_cast<SdlAudio*>(self)->fill(reinterpret_cast<int16_t*>(stream),
+                                       static_cast<std::size_t>(bytes) / sizeof(int16_t));
 }
 
 GameTime SdlAudio::game_time_now() const {
     const uint64_t counter = SDL_GetPerformanceCounter();
     return counter > clock_origin_ ? counter_to_cycles(counter - clock_origin_) : 0;
+}
+
+// Runs on the audio thread, with the device locked.
+void SdlAudio::fill(int16_t* samples, std::size_t count) {
+    if (paused_) {
+        std::fill(samples, samples + count, int16_t{0});
+        return;
+    }
+    // The first sample of this buffer stands for the game time a fixed
+    // delay ago.
+    const auto wanted = static_cast<int64_t>(renderer_.time_rendered()) -
+                        (static_cast<int64_t>(game_time_now()) - render_delay_cycles);
+    const int64_t error = wanted - offset_;
+    if (!synced_ || std::llabs(error) > resync_cycles) {
+        offset_ = wanted;
+        synced_ = true;
+    } else {
+        offset_ += error / drift_share;
+    }
+    for (const Change& change : queued_) {
+        const int64_t at = static_cast<int64_t>(change.when) + offset_;
+        renderer_.change(static_cast<GameTime>(std::max<int64_t>(at, 0)), change.divisor,
+                         change.sounding);
+    }
+    queued_.clear();
+    renderer_.render(samples, count);
 }
 
 }  // namespace platform

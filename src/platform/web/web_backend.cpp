@@ -2,6 +2,11 @@
 // (standing still while the tab is hidden), the canvas, the keys the page
 // took and the speaker through the page's audio node.
 //
+// The speaker is rendered on game time, as headless, up to the game clock
+// each time the game idles, and the page queues the samples for its audio
+// node: so sound costs no wake-ups of its own, follows the game about 30 ms
+// behind and falls silent while the game clock stands still.
+//
 // The game clock starts when the game first waits, and a wake-up far later
 // than asked costs the game only a little of its time: so neither a slow
 // start (the browser compiling the program, a busy machine) nor a hiccup of
@@ -21,7 +26,7 @@
 #include "platform/platform_internal.h"
 #include "platform/screen_watch.h"
 #include "platform/setup.h"
-#include "platform/speaker_stream.h"
+#include "platform/speaker_renderer.h"
 #include "platform/web/web_page.h"
 
 namespace platform {
@@ -37,13 +42,15 @@ constexpr double cycles_per_ms = pit_input_hz / 1000.0;
 constexpr GameTime late_wake_slack_cycles = pit_input_hz * 20 / 1000;
 // A key from the page: bit 16 marks a typed character.
 constexpr int typed_character_bit = 1 << 16;
-// The most samples the page asks for at once.
-constexpr int max_audio_samples = 4096;
+// While sound plays, the longest wait, so that the page's audio queue
+// (about 25 ms) never runs dry between two idles.
+constexpr int sounding_wait_ms = 16;
+// Samples handed to the page at a time.
+constexpr std::size_t audio_chunk_samples = 2048;
 
 class WebBackend final : public Backend {
  public:
     WebBackend();
-    ~WebBackend() override;
 
     GameTime now() override;
     void idle_until(GameTime deadline) override;
@@ -52,10 +59,8 @@ class WebBackend final : public Backend {
     void shutting_down(int status) override { web_page::game_ended(status); }
     void game_file_changed() override { web_page::save_files(); }
 
-    // The next `count` samples of the speaker for the page's audio node.
-    const int16_t* audio_samples(int count);
-
  private:
+    void play_sound();
     void forgive_late_wake(GameTime deadline);
     void take_keys();
     void update_pause();
@@ -68,23 +73,16 @@ class WebBackend final : public Backend {
     ScreenWatch watch_;           // what the canvas shows
     std::vector<uint32_t> rgb_;   // the screen as RGB pixels
     std::vector<uint8_t> rgba_;   // and as the canvas's RGBA bytes
-    bool audio_running_ = false;  // the page has asked for samples
-    SpeakerStream speaker_;       // the sound for the page's audio node
-    int16_t samples_[max_audio_samples] = {};
+    bool sound_on_ = false;       // the page plays the samples
+    GameTime sound_start_ = 0;    // the game time of the renderer's time 0
+    SpeakerRenderer speaker_;     // the sound, on game time from sound_start_
+    uint16_t divisor_ = 0;        // the speaker's tone as last changed
+    bool sounding_ = false;       // and whether it sounds
 };
-
-// The backend the page's audio node draws on, if one is installed.
-WebBackend* running = nullptr;
 
 WebBackend::WebBackend()
     : rgb_(static_cast<std::size_t>(screen_width_px) * screen_height_px),
-      rgba_(rgb_.size() * 4) {
-    running = this;
-}
-
-WebBackend::~WebBackend() {
-    if (running == this) running = nullptr;
-}
+      rgba_(rgb_.size() * 4) {}
 
 GameTime WebBackend::now() {
     if (!clock_running_) return 0;
@@ -100,13 +98,16 @@ void WebBackend::idle_until(GameTime deadline) {
     present_if_changed();
     take_keys();
     update_pause();
+    play_sound();
     if (paused_) {
         web_page::sleep_ms(hidden_wait_ms);
     } else {
         const GameTime time = now();
         if (time >= deadline) return;
-        web_page::sleep_ms(
-            static_cast<int>(std::ceil(static_cast<double>(deadline - time) / cycles_per_ms)));
+        int wait_ms =
+            static_cast<int>(std::ceil(static_cast<double>(deadline - time) / cycles_per_ms));
+        if (sound_on_ && wait_ms > sounding_wait_ms) wait_ms = sounding_wait_ms;
+        web_page::sleep_ms(wait_ms);
         forgive_late_wake(deadline);
     }
     take_keys();
@@ -143,7 +144,6 @@ void WebBackend::update_pause() {
         clock_origin_ms_ += ms - paused_at_ms_;
     }
     paused_ = pause;
-    speaker_.set_paused(pause);
 }
 
 void WebBackend::present_if_changed() {
@@ -159,17 +159,31 @@ void WebBackend::present_if_changed() {
     web_page::draw(rgba_.data());
 }
 
-// Until the page plays sound nothing is queued, so that a page never
-// started does not gather changes.
+// Until the page plays sound only the speaker's state is kept; from then
+// on the renderer's time line is game time since that moment.
 void WebBackend::speaker_changed(GameTime when, uint16_t divisor, bool sounding) {
-    if (audio_running_) speaker_.change(when, divisor, sounding);
+    divisor_ = divisor;
+    sounding_ = sounding;
+    if (sound_on_) speaker_.change(when > sound_start_ ? when - sound_start_ : 0, divisor, sounding);
 }
 
-const int16_t* WebBackend::audio_samples(int count) {
-    audio_running_ = true;
-    const auto wanted = static_cast<std::size_t>(count < max_audio_samples ? count : max_audio_samples);
-    speaker_.fill(samples_, wanted, now());
-    return samples_;
+// Renders the samples up to the game clock and hands them to the page.
+void WebBackend::play_sound() {
+    if (!sound_on_) {
+        if (!web_page::sound_playing()) return;
+        sound_on_ = true;
+        sound_start_ = now();
+        speaker_.change(0, divisor_, sounding_);
+    }
+    int16_t samples[audio_chunk_samples];
+    const uint64_t due = SpeakerRenderer::samples_before(now() - sound_start_);
+    while (speaker_.samples_rendered() < due) {
+        const uint64_t left = due - speaker_.samples_rendered();
+        const std::size_t count =
+            left < audio_chunk_samples ? static_cast<std::size_t>(left) : audio_chunk_samples;
+        speaker_.render(samples, count);
+        web_page::play_samples(samples, static_cast<int>(count));
+    }
 }
 
 }  // namespace
@@ -179,10 +193,3 @@ std::unique_ptr<Backend> make_web_backend() {
 }
 
 }  // namespace platform
-
-// The page's audio node asks for the next `count` samples (at most 4096) of
-// the speaker at 48 kHz; they are valid until the next call.
-extern "C" EMSCRIPTEN_KEEPALIVE const int16_t* zv_audio_samples(int count) {
-    static const int16_t silence[4096] = {};
-    return platform::running != nullptr ? platform::running->audio_samples(count) : silence;
-}

@@ -39,7 +39,14 @@ EM_JS(void, zv_draw, (const uint8_t* rgba), {
     }
     Module.zvImage.data.set(HEAPU8.subarray(rgba, rgba + 320 * 200 * 4));
     context.putImageData(Module.zvImage, 0, 0);
+    if (!Module.zvFrames) Module.zvFirstFrameMs = performance.now();
     Module.zvFrames = (Module.zvFrames || 0) + 1;
+});
+
+EM_JS(int, zv_sound_playing, (), { return Module.zvSoundPlaying ? 1 : 0; });
+
+EM_JS(void, zv_play_samples, (const int16_t* samples, int count), {
+    Module.zvPlaySamples(HEAP16.subarray(samples >> 1, (samples >> 1) + count));
 });
 
 EM_JS(void, zv_save_files, (), { Module.zvSaveFiles(); });
@@ -64,6 +71,12 @@ bool hidden() {
 }
 void draw(const uint8_t* rgba) {
     zv_draw(rgba);
+}
+bool sound_playing() {
+    return zv_sound_playing() != 0;
+}
+void play_samples(const int16_t* samples, int count) {
+    zv_play_samples(samples, count);
 }
 void save_files() {
     zv_save_files();

@@ -1,6 +1,7 @@
 // What the web backend asks of the page around it (www/pre.js and
 // www/page.js): sleeping while the browser runs, the keys pressed, whether
-// the tab is hidden, the canvas, lasting storage and the end of the game.
+// the tab is hidden, the canvas, the sound, lasting storage and the end of
+// the game.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,10 @@ void keyboard_read();
 bool hidden();
 // Draws 320 x 200 RGBA pixels onto the canvas.
 void draw(const uint8_t* rgba);
+// True once the page plays sound (after the player's first key or click).
+bool sound_playing();
+// Queues `count` samples of the speaker (48 kHz) for the page's audio node.
+void play_samples(const int16_t* samples, int count);
 // Copies the game's own files to the browser's lasting storage.
 void save_files();
 // The game has ended with `status` (1: on the error it printed last).
