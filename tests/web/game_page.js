@@ -18,6 +18,9 @@ const reads_when_ready = 4;
 // Runs `body(browser, site)` with a fresh browser profile and a server for
 // `siteDirectory`, closing both however it ends.
 async function withBrowser(siteDirectory, body) {
+  if (!fs.existsSync(chromium)) {
+    throw new Error(`no ${chromium}: Debian's chromium is needed (./test installs it)`);
+  }
   const site = await serveSite(siteDirectory);
   const browser = await puppeteer.launch({
     executablePath: chromium,

@@ -198,15 +198,27 @@ const cases = {
     game.checkNoErrors();
   },
 
-  // A fatal error shows its message on the page.
-  async failure(browser, url) {
-    const game = await openGamePage(browser, outputDirectory);
+  // The end of the game, orderly or on a fatal error, is said on the page,
+  // with a button that plays again.
+  async ending(browser, url) {
+    const endedText = async (game) => {
+      await game.page.waitForFunction(() => !document.getElementById("ended").hidden,
+          { timeout: wait_ms });
+      return game.page.evaluate(() => document.getElementById("ended").textContent);
+    };
+    const game = await startGame(browser, url);
+    await game.waitForLog(/NUMBER OF PLAYERS/);
+    await game.press("End");
+    await game.waitForLog(/To exit hit END/);
+    await game.press("End");
+    assert.match(await endedText(game), /The game has ended\.\s*Play again/);
+    await Promise.all([game.page.waitForNavigation(), game.page.click("#again")]);
+    await game.page.waitForFunction(() => Module.zvFrames > 0, { timeout: wait_ms });
+    game.checkNoErrors();
+
     await game.page.goto(`${url}?time=25:00`);
-    await game.page.waitForFunction(() => !document.getElementById("ended").hidden,
-        { timeout: wait_ms });
-    const text = await game.page.evaluate(() => document.getElementById("ended").textContent);
-    assert.match(text, /the start time must be HH:MM or HH:MM:SS/);
-    assert.match(text, /Play again/);
+    assert.match(await endedText(game),
+        /The game stopped: the start time must be HH:MM or HH:MM:SS\s*Play again/);
   },
 };
 

@@ -35,13 +35,13 @@ class SdlDisplay {
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* screen_ = nullptr;      // the 320 x 200 picture
-    SDL_Texture* scaled_ = nullptr;      // the picture scaled by a whole factor
-    int scaled_factor_ = 0;              // that factor (0: none yet)
-    bool fullscreen_ = false;            // full screen on the desktop
-    bool dirty_ = true;                  // must be drawn whatever the screen holds
-    ScreenWatch watch_;                  // what was last drawn
-    std::vector<uint32_t> pixels_;       // RGB pixels for the texture
+    SDL_Texture* screen_ = nullptr;  // the 320 x 200 picture
+    SDL_Texture* scaled_ = nullptr;  // the picture scaled by a whole factor
+    int scaled_factor_ = 0;          // that factor (0: none yet)
+    bool fullscreen_ = false;        // full screen on the desktop
+    bool dirty_ = true;              // must be drawn whatever the screen holds
+    ScreenWatch watch_;              // what was last drawn
+    std::vector<uint32_t> pixels_;   // RGB pixels for the texture
 };
 
 }  // namespace platform

@@ -81,8 +81,7 @@ class WebBackend final : public Backend {
 };
 
 WebBackend::WebBackend()
-    : rgb_(static_cast<std::size_t>(screen_width_px) * screen_height_px),
-      rgba_(rgb_.size() * 4) {}
+    : rgb_(static_cast<std::size_t>(screen_width_px) * screen_height_px), rgba_(rgb_.size() * 4) {}
 
 GameTime WebBackend::now() {
     if (!clock_running_) return 0;
@@ -164,7 +163,8 @@ void WebBackend::present_if_changed() {
 void WebBackend::speaker_changed(GameTime when, uint16_t divisor, bool sounding) {
     divisor_ = divisor;
     sounding_ = sounding;
-    if (sound_on_) speaker_.change(when > sound_start_ ? when - sound_start_ : 0, divisor, sounding);
+    if (sound_on_)
+        speaker_.change(when > sound_start_ ? when - sound_start_ : 0, divisor, sounding);
 }
 
 // Renders the samples up to the game clock and hands them to the page.

@@ -6,6 +6,9 @@
 
 namespace {
 
+// The JavaScript is left as written (clang-format would split its operators).
+// clang-format off
+
 // Asyncify unwinds the game's stack here and rewinds it when the timer or
 // the page's `zvWake` ends the wait.
 EM_JS(void, zv_sleep_ms, (int ms), {
@@ -15,7 +18,12 @@ EM_JS(void, zv_sleep_ms, (int ms), {
             if (Module.zvWake !== wake) return;
             Module.zvWake = null;
             clearTimeout(timer);
-            wakeUp();
+            try {
+                wakeUp();
+            } catch (error) {
+                // The game's end unwinds the stack with ExitStatus.
+                if (!(error instanceof ExitStatus)) throw error;
+            }
         };
         Module.zvWake = wake;
         timer = setTimeout(wake, ms);
@@ -52,6 +60,8 @@ EM_JS(void, zv_play_samples, (const int16_t* samples, int count), {
 EM_JS(void, zv_save_files, (), { Module.zvSaveFiles(); });
 
 EM_JS(void, zv_game_ended, (int status), { Module.zvGameEnded(status); });
+
+// clang-format on
 
 }  // namespace
 
