@@ -36,7 +36,21 @@ Module["preRun"].push(function () {
     FS.syncfs(false, written);
   };
 
+  // Some browsers have no IndexedDB, or throw on touching it when storage
+  // is refused; the game then keeps its files in memory only.
+  function indexedDBMissing() {
+    try {
+      return !self.indexedDB;
+    } catch (error) {
+      return true;
+    }
+  }
+
   FS.mkdir("/saves");
+  if (indexedDBMissing()) {
+    failed("no IndexedDB");
+    return;
+  }
   try {
     FS.mount(IDBFS, {}, "/saves");
   } catch (error) {

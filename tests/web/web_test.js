@@ -111,6 +111,21 @@ const cases = {
     await game.press("Y");
     await game.waitForLog(/ ZED\b/, asked);
     game.checkNoErrors();
+
+    // Without IndexedDB the game plays all the same, and the page says it
+    // cannot save.
+    const unsaved = await openGamePage(browser, outputDirectory);
+    await unsaved.page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, "indexedDB", { get: () => undefined });
+    });
+    await unsaved.open(url, headlessStart);
+    await unsaved.waitForLog(/NUMBER OF PLAYERS/);
+    const status = await unsaved.page.evaluate(() => {
+      const line = document.getElementById("status");
+      return line.hidden ? "" : line.textContent;
+    });
+    assert.match(status, /does not let the game save/);
+    unsaved.checkNoErrors();
   },
 
   // Keys the game uses reach it and never scroll the page.
