@@ -7,7 +7,9 @@
 #  2. the peak memory of the SDL game on an Xvfb display with the dummy
 #     audio driver, driven by xdotool through the set-up to the first board
 #     and out with END twice: with the game's own choice (SDL's software
-#     renderer), then with SDL's OpenGL renderer.
+#     renderer), then with SDL's OpenGL renderer;
+#  3. the same game on a PulseAudio null sink: the processor time of the
+#     game and of the sound server over 10 s at the first board, still.
 # Uses the build in ZOLTRIVA_BUILD_DIR (default: build/), building what it needs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -63,12 +65,31 @@ sdl_game() {
   wait_for "(M/F)"; press m
   wait_for "NEW CHARACTER"; press n
   wait_for "CHOOSE A CATEGORY"; sleep 1
+  [ -z "${still_prompt:-}" ] || still_prompt_cpu "$(pgrep -P "$pid")"
   press End; wait_for "To exit hit END."; press End
   wait "$pid" || true
   grep -E "Maximum resident|Elapsed" "$tmp/time.txt" | sed 's/^\s*/    /'
+}
+
+# The game's and the sound server's processor time at a still prompt,
+# once the silent sound device has had time to fall asleep (3 s).
+still_prompt_cpu() {
+  local game=$1 game_start server_start
+  sleep 4
+  game_start=$(process_cpu_ms "$game"); server_start=$(process_cpu_ms "$pulse_pid")
+  sleep 10
+  echo "    at the first board for 10 s: the game $(($(process_cpu_ms "$game") - game_start)) ms" \
+    "of processor, the sound server $(($(process_cpu_ms "$pulse_pid") - server_start)) ms"
 }
 
 echo "--- the SDL game (SDL's software renderer, the game's choice):"
 sdl_game
 echo "--- the SDL game, SDL_RENDER_DRIVER=opengl SDL_FRAMEBUFFER_ACCELERATION=1:"
 SDL_RENDER_DRIVER=opengl SDL_FRAMEBUFFER_ACCELERATION=1 sdl_game
+echo "--- the SDL game on a PulseAudio null sink:"
+# shellcheck source=bench/pulse_server.sh
+. "$here/pulse_server.sh"
+mkdir "$tmp/pulse"
+start_pulse_server "$tmp/pulse"
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; kill "$pulse_pid" 2>/dev/null; rm -rf "$tmp"' EXIT
+still_prompt=1 SDL_AUDIODRIVER=pulseaudio sdl_game

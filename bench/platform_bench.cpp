@@ -9,9 +9,18 @@
 //                                   real time (default 20) and prints the
 //                                   count (64 a second: 1280 for 20 s)
 //
-// Run it under a display (Xvfb will do) with SDL_AUDIODRIVER=dummy when
-// there is no sound card; run.sh does all that.
+//   platform_bench tune [SECONDS]   the same while a tune plays: a new
+//                                   note every eighth of a second
+//   platform_bench wake [TIMES]     lets the sound device fall asleep, then
+//                                   times the speaker write that wakes it
+//                                   (default 5 times)
+//
+// With ZOLTRIVA_BENCH_SERVER_PID set to the sound server's process, `wait`
+// and `tune` print the server's processor time over the same interval.
+// Run it under a display (Xvfb will do); run.sh does all that, with a
+// PulseAudio server of its own on a null sink.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +33,10 @@
 #include "platform/setup.h"
 
 namespace {
+
+// How long the bench lets the window settle before it measures: longer than
+// the silence after which the sound device sleeps (3 s).
+constexpr double settle_seconds = 5.0;
 
 // Ticks the hook has seen.
 uint32_t hook_ticks = 0;
@@ -48,6 +61,33 @@ double cpu_seconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// A process's processor time from /proc (the sound server's), in seconds;
+// 0 when there is no such process.
+double process_cpu_seconds(const char* pid) {
+    const std::string path = std::string("/proc/") + pid + "/stat";
+    FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) return 0.0;
+    char line[1024] = {};
+    const std::size_t length = std::fread(line, 1, sizeof line - 1, file);
+    std::fclose(file);
+    line[length] = '\0';
+    // Fields 14 and 15, user and system time in clock ticks, follow the
+    // command name in parentheses.
+    const char* rest = std::strrchr(line, ')');
+    unsigned long user = 0;
+    unsigned long system = 0;
+    if (rest == nullptr ||
+        std::sscanf(rest + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user,
+                    &system) != 2) {
+        return 0.0;
+    }
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+const char* sound_server_pid() {
+    return std::getenv("ZOLTRIVA_BENCH_SERVER_PID");
+}
+
 // The game's set-up: mode 4 with a picture, the fast timer, the hook.
 void start_like_the_game() {
     platform::bios_set_video_mode(4);
@@ -62,26 +102,83 @@ void start_like_the_game() {
     platform::set_user_tick_hook(count_tick);
 }
 
-void poll_keyboard_for(double seconds, int* keys) {
-    const double start = real_seconds();
-    while (real_seconds() - start < seconds) *keys += platform::dos_direct_console_input() >= 0;
+// The notes of the bench's tune: timer divisors of a rising scale.
+constexpr uint16_t tune_divisors[] = {4560, 4063, 3619, 3416, 3043, 2711, 2415, 2280};
+// A note lasts this long, of which the last part is a rest.
+constexpr double note_seconds = 0.125;
+constexpr double rest_seconds = 0.02;
+
+void speaker_note(uint16_t divisor) {
+    platform::port_out(0x43, 0xB6);
+    platform::port_out(0x42, static_cast<uint8_t>(divisor & 0xFF));
+    platform::port_out(0x42, static_cast<uint8_t>(divisor >> 8));
+    platform::port_out(0x61, platform::port_in(0x61) | 0x03);
 }
 
-void wait_for_key(double seconds) {
-    // The first second draws the window (and starts the renderer); the
-    // figure is for the wait that follows, when the screen stands still.
+void speaker_rest() {
+    platform::port_out(0x61, platform::port_in(0x61) & 0xFC);
+}
+
+// Polls the keyboard for `seconds`, playing the tune all the while if asked.
+void poll_keyboard_for(double seconds, int* keys, bool tune = false) {
+    const double start = real_seconds();
+    int note = -1;
+    bool resting = false;
+    for (double now = start; now - start < seconds; now = real_seconds()) {
+        *keys += platform::dos_direct_console_input() >= 0;
+        if (!tune) continue;
+        const double at = now - start;
+        const int due = static_cast<int>(at / note_seconds);
+        if (due != note) {
+            note = due;
+            resting = false;
+            speaker_note(tune_divisors[note % 8]);
+        } else if (!resting && at - note * note_seconds > note_seconds - rest_seconds) {
+            resting = true;
+            speaker_rest();
+        }
+    }
+    if (tune) speaker_rest();
+}
+
+void wait_for_key(double seconds, bool tune) {
+    // The first seconds draw the window (and start the renderer) and let
+    // the sound device fall asleep; the figure is for the wait that
+    // follows, when the screen stands still.
     int keys = 0;
-    poll_keyboard_for(1.0, &keys);
+    poll_keyboard_for(settle_seconds, &keys);
     const uint32_t ticks_before = hook_ticks;
+    const char* server = sound_server_pid();
+    const double server_start = server ? process_cpu_seconds(server) : 0.0;
     const double cpu_start = cpu_seconds();
     const double start = real_seconds();
-    poll_keyboard_for(seconds, &keys);
+    poll_keyboard_for(seconds, &keys, tune);
     const double real = real_seconds() - start;
     const double cpu = cpu_seconds() - cpu_start;
     std::printf(
-        "waiting for a key: %.2f s real, %.3f s processor = %.2f%% of one core (%u ticks, %d "
+        "%s: %.2f s real, %.3f s processor = %.2f%% of one core (%u ticks, %d "
         "keys)\n",
-        real, cpu, 100.0 * cpu / real, hook_ticks - ticks_before, keys);
+        tune ? "playing a tune" : "waiting for a key", real, cpu, 100.0 * cpu / real,
+        hook_ticks - ticks_before, keys);
+    if (server) {
+        const double server_cpu = process_cpu_seconds(server) - server_start;
+        std::printf("    the sound server meanwhile: %.3f s = %.2f%% of one core\n", server_cpu,
+                    100.0 * server_cpu / real);
+    }
+}
+
+// How long the speaker write that wakes the sleeping device takes.
+void time_wake_ups(int times) {
+    int keys = 0;
+    for (int i = 0; i < times; ++i) {
+        poll_keyboard_for(settle_seconds, &keys);
+        const double start = real_seconds();
+        speaker_note(tune_divisors[i % 8]);
+        const double took = real_seconds() - start;
+        poll_keyboard_for(note_seconds, &keys);
+        speaker_rest();
+        std::printf("waking the sound device for a note: %.2f ms\n", 1000.0 * took);
+    }
 }
 
 void count_ticks(double seconds) {
@@ -96,19 +193,21 @@ void count_ticks(double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool ticks = argc > 1 && std::strcmp(argv[1], "ticks") == 0;
-    if (argc > 1 && !ticks && std::strcmp(argv[1], "wait") != 0) {
-        std::fprintf(stderr, "usage: platform_bench wait|ticks [SECONDS]\n");
+    const std::string mode = argc > 1 ? argv[1] : "wait";
+    if (mode != "wait" && mode != "ticks" && mode != "tune" && mode != "wake") {
+        std::fprintf(stderr, "usage: platform_bench wait|ticks|tune|wake [SECONDS|TIMES]\n");
         return 2;
     }
-    const double seconds = argc > 2 ? std::atof(argv[2]) : ticks ? 20.0 : 10.0;
+    const double seconds = argc > 2 ? std::atof(argv[2]) : mode == "ticks" ? 20.0 : 10.0;
     std::unique_ptr<platform::Backend> backend = platform::make_sdl_backend({});
     platform::install_backend(backend.get());
     start_like_the_game();
-    if (ticks) {
+    if (mode == "ticks") {
         count_ticks(seconds);
+    } else if (mode == "wake") {
+        time_wake_ups(argc > 2 ? std::atoi(argv[2]) : 5);
     } else {
-        wait_for_key(seconds);
+        wait_for_key(seconds, mode == "tune");
     }
     std::fflush(stdout);
     platform::program_exit();

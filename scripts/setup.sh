@@ -46,11 +46,24 @@ install_packages() {
   $sudo apt-get install -y -qq $missing >&2
 }
 
-# configure_and_build BUILD_DIR [extra cmake arguments...]
-configure_and_build() {
+# configure_build_dir BUILD_DIR [extra cmake arguments...]: the first time.
+configure_build_dir() {
   local build=$1; shift
   if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >&2
   fi
+}
+
+# configure_and_build BUILD_DIR [extra cmake arguments...]
+configure_and_build() {
+  local build=$1; shift
+  configure_build_dir "$build" "$@"
   cmake --build "$build" --parallel "$(nproc)" >&2
+}
+
+# build_game BUILD_DIR: only what ./play plays, the program and its data
+# (the tests and the desktop files are left to ./test).
+build_game() {
+  configure_build_dir "$1"
+  cmake --build "$1" --parallel "$(nproc)" --target playable >&2
 }

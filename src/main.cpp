@@ -12,12 +12,17 @@
 #include "game/main_flow.h"
 #include "game/preview.h"
 #include "platform/platform.h"
+#include "platform/printable.h"
 #include "platform/setup.h"
 
 // The path from the program's directory to an installed game's data, as
-// the build gives it (launchers built for tests may leave it out).
+// the build gives it (launchers built for tests may leave it out); the
+// second is the Debian package's (/usr/games to /usr/share/games/zoltriva).
 #ifndef ZOLTRIVA_DATA_FROM_BIN
 #define ZOLTRIVA_DATA_FROM_BIN "../share/zoltriva"
+#endif
+#ifndef ZOLTRIVA_DATA_FROM_PACKAGE_BIN
+#define ZOLTRIVA_DATA_FROM_PACKAGE_BIN "../share/games/zoltriva"
 #endif
 
 namespace {
@@ -82,9 +87,11 @@ struct Options {
     std::exit(2);
 }
 
-// The value of an option that takes one; a usage error when it is missing.
+// The value of an option that takes one; a usage error when it is missing
+// or empty (an empty --dir must not stand for the default one).
 const char* value_of(int argc, char** argv, int* i) {
     if (*i + 1 >= argc) usage_error(std::string(argv[*i]) + " needs a value");
+    if (argv[*i + 1][0] == '\0') usage_error(std::string(argv[*i]) + " needs a value, not \"\"");
     return argv[++*i];
 }
 
@@ -146,16 +153,18 @@ Options parse(int argc, char** argv) {
     return options;
 }
 
-// The game's data: beside an installed program (bin/../share/zoltriva),
-// else where the build put it, so the game starts from anywhere.
+// The game's data: beside an installed program (bin/../share/zoltriva, or
+// games/../share/games/zoltriva), else where the build put it, so the game
+// starts from anywhere.
 std::string default_directory(const char* program) {
     namespace fs = std::filesystem;
     std::error_code error;
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (error) executable = fs::absolute(program, error);
-    const fs::path installed =
-        (executable.parent_path() / ZOLTRIVA_DATA_FROM_BIN).lexically_normal();
-    if (fs::exists(installed / "mono.dat", error)) return installed.string();
+    for (const char* data_from_bin : {ZOLTRIVA_DATA_FROM_BIN, ZOLTRIVA_DATA_FROM_PACKAGE_BIN}) {
+        const fs::path installed = (executable.parent_path() / data_from_bin).lexically_normal();
+        if (fs::exists(installed / "mono.dat", error)) return installed.string();
+    }
     return ZOLTRIVA_GAME_DIR;
 }
 
@@ -164,6 +173,12 @@ std::string default_directory(const char* program) {
 void set_up_files(const Options& options, const char* program) {
     const std::string directory =
         options.directory.empty() ? default_directory(program) : options.directory;
+    const std::string problem = platform::directory_problem(directory);
+    if (!problem.empty()) {
+        platform::fatal_error(
+            ("cannot use the game directory " + platform::printable(directory) + ": " + problem)
+                .c_str());
+    }
     platform::set_game_directory(directory);
     if (!platform::directory_writable(directory)) {
         platform::set_save_directory(platform::user_save_directory());
@@ -174,10 +189,10 @@ void set_up_files(const Options& options, const char* program) {
 
 int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
-    set_up_files(options, argv[0]);
     if (!options.log_path.empty() && !platform::open_log(options.log_path)) {
         platform::fatal_error(("cannot create the log file " + options.log_path).c_str());
     }
+    set_up_files(options, argv[0]);
     std::unique_ptr<platform::Backend> backend =
         options.headless ? platform::make_headless_backend(options.headless_options)
                          : platform::make_sdl_backend(platform::SdlOptions{options.fullscreen});

@@ -1,5 +1,6 @@
 // "champs.zv": ten records of 16 bytes, little-endian, no header.
 #include <cstring>
+#include <string>
 
 #include "champions/champions.h"
 #include "graphics/video.h"
@@ -46,10 +47,16 @@ ChampionEntry decode_record(const uint8_t* record) {
 }
 
 // The bytes after a name's zero, and the records after the list, are zero.
+// Since the reader drops one leading space, a name that starts with a space
+// is written after one more: it reads back as it was, and a name of spaces
+// is never read as the empty name that ends the list. (Seven characters and
+// the extra space fill the field without a zero, which the reader takes.)
 void encode_record(const ChampionEntry& entry, uint8_t* record) {
     std::memset(record, 0, champion_record_bytes);
+    std::size_t at = entry.name[0] == ' ' ? 1 : 0;
+    if (at == 1) record[0] = ' ';
     for (std::size_t i = 0; i + 1 < name_bytes && entry.name[i] != '\0'; ++i) {
-        record[i] = static_cast<uint8_t>(entry.name[i]);
+        record[at++] = static_cast<uint8_t>(entry.name[i]);
     }
     const auto winnings = static_cast<uint32_t>(entry.winnings);
     put16(record + winnings_at, static_cast<uint16_t>(winnings & 0xFFFF));
@@ -60,26 +67,39 @@ void encode_record(const ChampionEntry& entry, uint8_t* record) {
 
 }  // namespace
 
+void decode_champions_file(const uint8_t* bytes, std::size_t size) {
+    // Only whole records count; a cut-off last record leaves its slot alone.
+    std::size_t records = size / champion_record_bytes;
+    if (records > static_cast<std::size_t>(most_champions)) records = most_champions;
+    for (std::size_t k = 0; k < records; ++k) {
+        champions[k] = decode_record(bytes + k * champion_record_bytes);
+    }
+    champions[champion_slots - 1].name[0] = '\0';
+}
+
+void encode_champions_file(uint8_t* bytes) {
+    std::memset(bytes, 0, champions_file_bytes);
+    const int count = champion_count();
+    for (int k = 0; k < count; ++k) encode_record(champions[k], bytes + k * champion_record_bytes);
+}
+
 void read_champions_file() {
     const int handle = platform::file_open_read(champions_file);
     if (handle < 0) return;
     uint8_t bytes[champions_file_bytes];
     const long got = platform::file_read(handle, bytes, sizeof bytes);
     platform::file_close(handle);
-    // Only whole records count; a cut-off last record leaves its slot alone.
-    const long records = got < 0 ? 0 : got / static_cast<long>(champion_record_bytes);
-    for (long k = 0; k < records; ++k) {
-        champions[k] = decode_record(bytes + k * champion_record_bytes);
-    }
-    champions[champion_slots - 1].name[0] = '\0';
+    decode_champions_file(bytes, got < 0 ? 0 : static_cast<std::size_t>(got));
 }
 
 void write_champions_file() {
-    uint8_t bytes[champions_file_bytes] = {};
-    const int count = champion_count();
-    for (int k = 0; k < count; ++k) encode_record(champions[k], bytes + k * champion_record_bytes);
+    uint8_t bytes[champions_file_bytes];
+    encode_champions_file(bytes);
     if (platform::file_replace(champions_file, bytes, sizeof bytes) != 0) {
+        // The cause too: a full disk is not a missing directory.
+        const std::string message =
+            std::string("Error opening champs.zv file: ") + platform::file_error();
         set_video_mode(3, 0, 0);
-        platform::fatal_error("Error opening champs.zv file");
+        platform::fatal_error(message.c_str());
     }
 }

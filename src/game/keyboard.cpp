@@ -102,7 +102,8 @@ void quit_prompt(int x, int y, uint8_t* buffer) {
     discard_keys();
     // Another extended key's scan code is read and dropped with it.
     if (read_key() == 0 && read_key() == end_scan_code) quit_game();
-    restore_block(x, y, buffer, block_op_copy);
+    restore_block(x, y, buffer, image_block_bytes(quit_box_width + 1, quit_box_height + 1),
+                  block_op_copy);
     if (sound_on) sound_unmute();
 }
 

@@ -3,12 +3,10 @@
 #include <array>
 
 #include "graphics/font_loaders.h"
-#include "platform/platform.h"
 
-int load_esi_font(FontSlot& slot, int handle) {
+int load_esi_font(FontSlot& slot, FontInput& input) {
     std::array<uint8_t, font_header_bytes> header{};
-    if (platform::file_read(handle, header.data(), header.size()) !=
-        static_cast<long>(header.size())) {
+    if (input.read(header.data(), header.size()) != static_cast<long>(header.size())) {
         return font_header_unreadable;
     }
     static_cast<FontHeader&>(slot) = font_header_from_bytes(header.data());
@@ -17,8 +15,8 @@ int load_esi_font(FontSlot& slot, int handle) {
     std::size_t bytes = static_cast<std::size_t>(slot.glyph_count) * slot.glyph_bytes;
     if (!attach_glyph_memory(slot, bytes)) return font_no_glyph_memory;
     // From here on the memory stays attached, so the slot counts as loaded.
-    if (platform::file_seek(handle, esi_glyph_data_offset) != 0) return font_seek_failed;
-    if (platform::file_read(handle, slot.glyphs.get(), bytes) != static_cast<long>(bytes)) {
+    if (input.seek(esi_glyph_data_offset) != 0) return font_seek_failed;
+    if (input.read(slot.glyphs.get(), bytes) != static_cast<long>(bytes)) {
         return font_data_unreadable;
     }
     for (std::size_t k = 0; k < bytes; ++k) {

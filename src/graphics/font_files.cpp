@@ -2,6 +2,7 @@
 // game's start-up step that loads its two fonts.
 #include "graphics/font_files.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -47,23 +48,63 @@ FontSlot& slot_at(int slot) {
     return font_slots[static_cast<std::size_t>(slot)];
 }
 
-int load_font_file(FontSlot& slot, const char* name) {
-    int handle = platform::file_open_read(name);
-    if (handle < 0) return font_cannot_open;
-    int result = font_unknown_format;
+// A game file, open.
+class FileInput final : public FontInput {
+ public:
+    FileInput(int handle, const char* name) : handle_(handle), name_(name) {}
+    long read(void* buffer, std::size_t count) override {
+        return platform::file_read(handle_, buffer, count);
+    }
+    int seek(long offset) override { return platform::file_seek(handle_, offset); }
+    long size() override { return platform::file_size(name_); }
+
+ private:
+    int handle_;        // the open file
+    const char* name_;  // its name, for its size
+};
+
+// A file's bytes in memory.
+class MemoryInput final : public FontInput {
+ public:
+    MemoryInput(const uint8_t* bytes, std::size_t size) : bytes_(bytes), size_(size) {}
+    long read(void* buffer, std::size_t count) override {
+        const std::size_t n = std::min(count, size_ - at_);
+        if (n > 0) std::memcpy(buffer, bytes_ + at_, n);
+        at_ += n;
+        return static_cast<long>(n);
+    }
+    int seek(long offset) override {
+        if (offset < 0) return -1;
+        at_ = std::min(static_cast<std::size_t>(offset), size_);
+        return 0;
+    }
+    long size() override { return static_cast<long>(size_); }
+
+ private:
+    const uint8_t* bytes_;
+    std::size_t size_;
+    std::size_t at_ = 0;  // where the next read starts
+};
+
+int load_from(FontSlot& slot, const char* name, FontInput& input) {
     switch (format_of(name)) {
         case FontFormat::esi:
-            result = load_esi_font(slot, handle);
-            break;
+            return load_esi_font(slot, input);
         case FontFormat::set:
-            result = load_set_font(slot, handle, name);
-            break;
+            return load_set_font(slot, input);
         case FontFormat::fyi:
-            result = load_fyi_font(slot, handle, name);
-            break;
+            return load_fyi_font(slot, input);
         case FontFormat::unknown:
             break;
     }
+    return font_unknown_format;
+}
+
+int load_font_file(FontSlot& slot, const char* name) {
+    int handle = platform::file_open_read(name);
+    if (handle < 0) return font_cannot_open;
+    FileInput input(handle, name);
+    const int result = load_from(slot, name, input);
     platform::file_close(handle);
     return result;
 }
@@ -97,6 +138,14 @@ int load_font(int slot, const char* name) {
         return load_ibm_rom_font(font);
     }
     return load_font_file(font, name);
+}
+
+int load_font_from_bytes(int slot, const char* name, const uint8_t* bytes, std::size_t size) {
+    if (!valid_slot(slot)) return font_bad_slot;
+    FontSlot& font = slot_at(slot);
+    if (font.loaded()) return font_slot_in_use;
+    MemoryInput input(bytes, size);
+    return load_from(font, name, input);
 }
 
 int set_font_spacing(int slot, int proportional, int space_width, int char_gap, int line_gap) {

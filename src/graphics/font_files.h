@@ -145,6 +145,9 @@ inline constexpr std::size_t set_header_bytes = 344;
 // Loads a font file (format by the name's ending) or the built-in "IBMROM"
 // into an empty slot; 0 or one of the codes above.
 int load_font(int slot, const char* name);
+// The same for a font file's bytes in memory (`name` giving the format),
+// as load_font would read them from the file.
+int load_font_from_bytes(int slot, const char* name, const uint8_t* bytes, std::size_t size);
 // Changes the spacing fields of a loaded slot; a negative argument keeps its
 // field. proportional must be negative, 0 or 1.
 int set_font_spacing(int slot, int proportional, int space_width, int char_gap, int line_gap);

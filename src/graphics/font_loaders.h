@@ -18,9 +18,19 @@ std::unique_ptr<uint8_t[]> allocate_font_memory(std::size_t bytes);
 // there is no memory (the slot stays empty).
 bool attach_glyph_memory(FontSlot& slot, std::size_t bytes);
 
-// Each fills an empty slot from the open file `handle` (named `name`) and
-// returns load_font's status.
-int load_esi_font(FontSlot& slot, int handle);
-int load_set_font(FontSlot& slot, int handle, const char* name);
-int load_fyi_font(FontSlot& slot, int handle, const char* name);
+// Where a loader reads its font from: an open game file, or the bytes of
+// one in memory (so that the loaders can be tried on any bytes at all).
+class FontInput {
+ public:
+    virtual ~FontInput() = default;
+    // As file_read, file_seek and file_size.
+    virtual long read(void* buffer, std::size_t count) = 0;
+    virtual int seek(long offset) = 0;
+    virtual long size() = 0;
+};
+
+// Each fills an empty slot from `input` and returns load_font's status.
+int load_esi_font(FontSlot& slot, FontInput& input);
+int load_set_font(FontSlot& slot, FontInput& input);
+int load_fyi_font(FontSlot& slot, FontInput& input);
 int load_ibm_rom_font(FontSlot& slot);

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "graphics/font_loaders.h"
-#include "platform/platform.h"
 
 namespace {
 
@@ -156,14 +155,14 @@ int decode_font(FontSlot& slot, const uint8_t* image, std::size_t size) {
 
 }  // namespace
 
-int load_fyi_font(FontSlot& slot, int handle, const char* name) {
-    long file_bytes = platform::file_size(name);
+int load_fyi_font(FontSlot& slot, FontInput& input) {
+    long file_bytes = input.size();
     if (file_bytes < 0) return font_header_unreadable;
     // The file's size as a 16-bit count, as the font's format has it.
     std::size_t size = static_cast<std::size_t>(file_bytes) & 0xFFFF;
     std::unique_ptr<uint8_t[]> image = allocate_font_memory(size);
     if (!image) return font_no_file_memory;
-    if (platform::file_read(handle, image.get(), size) != static_cast<long>(size)) {
+    if (input.read(image.get(), size) != static_cast<long>(size)) {
         return font_header_unreadable;
     }
     return decode_font(slot, image.get(), size);

@@ -3,6 +3,8 @@
 // merged into at most two screen bytes under masks.
 #include "graphics/image_blocks.h"
 
+#include <cstddef>
+
 #include "graphics/screen_layout.h"
 #include "graphics/video.h"
 
@@ -84,16 +86,26 @@ void save_block(int x1, int y1, int x2, int y2, ImageBlock* block) {
     }
 }
 
-void restore_block(int x, int y, const ImageBlock* block, int block_op) {
+// How many whole rows of a block's data lie inside its `block_bytes`.
+int rows_inside(int height, int stored_bytes, std::size_t block_bytes) {
+    if (block_bytes < image_block_header_bytes) return 0;
+    const std::size_t room =
+        (block_bytes - image_block_header_bytes) / static_cast<std::size_t>(stored_bytes);
+    return room < static_cast<std::size_t>(height) ? static_cast<int>(room) : height;
+}
+
+void restore_block(int x, int y, const ImageBlock* block, std::size_t block_bytes, int block_op) {
     if (block_op < block_op_xor || block_op > block_op_and) return;  // not a way to draw
+    if (block_bytes < image_block_header_bytes) return;
     int mode = get_video_mode();
     int width_bits = read_u16(block, 0);
-    int height = read_u16(block, 2);
     if (width_bits == 0) return;
     uint8_t* screen = screen_layout::screen();
     Placement at = place(x, mode);
     int stored_bytes = (width_bits + 7) / 8;
     int last_bits = width_bits - 8 * (stored_bytes - 1);
+    // A header read from a file may claim more rows than its buffer holds.
+    int height = rows_inside(read_u16(block, 2), stored_bytes, block_bytes);
     const ImageBlock* in = block + image_block_header_bytes;
     for (int row = 0; row < height; ++row) {
         int p = screen_layout::row_offset(y + row) + at.first_byte;

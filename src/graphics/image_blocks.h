@@ -34,4 +34,7 @@ constexpr std::size_t image_block_bytes(int width_px, int height, int mode = 4) 
 void save_block(int x1, int y1, int x2, int y2, ImageBlock* block);
 // Draws `block` with its top-left pixel at (x, y), each covered screen bit
 // becoming the block_op result; the bits around it keep their values.
-void restore_block(int x, int y, const ImageBlock* block, int block_op);
+// `block_bytes` is what the buffer holds from `block` on: only the whole rows
+// inside it are drawn, whatever the block's header claims (a block read from
+// a damaged file draws what is there, or nothing).
+void restore_block(int x, int y, const ImageBlock* block, std::size_t block_bytes, int block_op);

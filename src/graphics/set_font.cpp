@@ -4,7 +4,6 @@
 #include <array>
 
 #include "graphics/font_loaders.h"
-#include "platform/platform.h"
 
 namespace {
 
@@ -56,23 +55,21 @@ void take_widths(FontSlot& slot, const SetHeader& h) {
 
 }  // namespace
 
-int load_set_font(FontSlot& slot, int handle, const char* name) {
+int load_set_font(FontSlot& slot, FontInput& input) {
     SetHeader header{};
-    if (platform::file_read(handle, header.data(), header.size()) !=
-        static_cast<long>(header.size())) {
+    if (input.read(header.data(), header.size()) != static_cast<long>(header.size())) {
         return font_header_unreadable;
     }
     take_metrics(slot, header);
     take_widths(slot, header);
     // The data size as a 16-bit count, as the font's format has it.
     std::size_t bytes =
-        static_cast<std::size_t>(platform::file_size(name) - static_cast<long>(set_header_bytes)) &
-        0xFFFF;
+        static_cast<std::size_t>(input.size() - static_cast<long>(set_header_bytes)) & 0xFFFF;
     if (bytes == 0 || !attach_glyph_memory(slot, bytes)) return font_no_glyph_memory;
-    if (platform::file_seek(handle, static_cast<long>(set_header_bytes)) != 0) {
+    if (input.seek(static_cast<long>(set_header_bytes)) != 0) {
         return font_seek_failed;
     }
-    if (platform::file_read(handle, slot.glyphs.get(), bytes) != static_cast<long>(bytes)) {
+    if (input.read(slot.glyphs.get(), bytes) != static_cast<long>(bytes)) {
         return font_data_unreadable;
     }
     return font_loaded;

@@ -119,7 +119,7 @@ void draw_label_line(const char* line, int c, int x, int y) {
         if (*ch >= 32 && *ch <= 125) {
             restore_block(x, y,
                           category_font + category_glyph_bytes * static_cast<std::size_t>(*ch - 32),
-                          block_op_copy);
+                          category_glyph_bytes, block_op_copy);
         }
         x += layout.gap + 5;
         if (is_wide(*ch) && --layout.budget >= 0) x += 1;

@@ -1,5 +1,7 @@
 // The characters at their podiums: turning toward the seat that rang in,
 // the ring-in flash of the plate, and the reactions to a response.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "game/keyboard.h"
@@ -35,12 +37,25 @@ const uint8_t* delay_list(int s, int list) {
     return list == reaction_pleased ? r.pleased_delays : r.disappointed_delays;
 }
 
+// The bytes of seat s's animation file from `offset` on: the frame's block
+// never reaches past its file, nor past the character area.
+std::size_t bytes_after(int s, std::size_t offset) {
+    const std::size_t file_end = character_file_bytes[static_cast<std::size_t>(seat_picture[s])];
+    const auto in_area = static_cast<std::size_t>(frame_base[s] - character_area);
+    if (in_area >= character_area_bytes) return 0;
+    const std::size_t end = std::min(file_end, character_area_bytes - in_area);
+    return offset < end ? end - offset : 0;
+}
+
 // Frame f of seat s's picture on the screen, its whole rectangle copied.
 void draw_picture_frame(int s, int f) {
     if (f < 0 || f >= frames_per_picture || frame_base[s] == nullptr) return;
+    if (seat_picture[s] < 0 || seat_picture[s] >= character_pictures) return;
     const CharacterFrame& frame = character_frames[seat_picture[s]][f];
+    if (frame.offset < 0) return;
+    const auto offset = static_cast<std::size_t>(frame.offset);
     restore_block(character_x(s) + x_shift[s] + frame.x, character_top + frame.y,
-                  frame_base[s] + frame.offset, block_op_copy);
+                  frame_base[s] + offset, bytes_after(s, offset), block_op_copy);
 }
 
 // Whether entry k of a reaction list is a frame to play.

@@ -1,6 +1,7 @@
 // The picture loaders: each file read whole into its place, then kept in
-// its region of the picture store; a file that cannot be opened ends the
-// program with the message the game has always given for it.
+// its region of the picture store; a file that cannot be opened, or that is
+// cut short, ends the program with the message the game has always given
+// for it.
 #include <cstdio>
 #include <cstring>
 
@@ -23,11 +24,14 @@ int x_shift[3];
 namespace {
 
 // A file to read: its name, its size, and the line that ends the program
-// when it cannot be opened.
+// when it cannot be opened or is shorter than that size (the build makes
+// every picture file at its size, so a short one is damaged). `short_ok`
+// files are read as far as they go and the rest is black.
 struct PictureFile {
     const char* name;
     std::size_t bytes;
     const char* failure;
+    bool short_ok = false;
 };
 
 constexpr PictureFile mono_dat = {"mono.dat", game_font0_bytes, "Error opening file mono.dat"};
@@ -49,7 +53,7 @@ constexpr PictureFile mon2_dat = {"mon2.dat", board_part::value_labels_bytes,
 constexpr PictureFile num2_dat = {"num2.dat", big_figures_bytes, "Error opening file num2.dat"};
 // The logo picture is 2,592 bytes; the file holds the first 2,590 and the
 // last two are black.
-constexpr PictureFile zlogo_dat = {"zlogo.dat", 2592, "Could not open file zlogo.dat"};
+constexpr PictureFile zlogo_dat = {"zlogo.dat", 2592, "Could not open file zlogo.dat", true};
 constexpr PictureFile dd_dat = {"dd.dat", 4368, "Could not open file dd.dat"};
 constexpr PictureFile final_dat = {"final.dat", 5616, "Error opening file final.dat"};
 
@@ -78,18 +82,21 @@ constexpr int fanfare_after_units = 30;
 }
 
 // Reads at most `size` bytes of an open file into `buffer`; whatever the
-// file does not hold becomes 0.
-void read_into(int handle, uint8_t* buffer, std::size_t size) {
+// file does not hold becomes 0. The bytes read (0 on a read error).
+std::size_t read_into(int handle, uint8_t* buffer, std::size_t size) {
     const long got = platform::file_read(handle, buffer, size);
     platform::file_close(handle);
     const std::size_t n = got > 0 ? static_cast<std::size_t>(got) : 0;
     if (n < size) std::memset(buffer + n, 0, size - n);
+    return n;
 }
 
 void load(const PictureFile& file, uint8_t* buffer) {
     const int handle = platform::file_open_read(file.name);
     if (handle < 0) cannot_open(file.failure);
-    read_into(handle, buffer, file.bytes);
+    if (read_into(handle, buffer, file.bytes) < file.bytes && !file.short_ok) {
+        cannot_open(file.failure);
+    }
 }
 
 // Through the off-screen page into a region of the store.
@@ -118,15 +125,15 @@ std::size_t load_animation_file(int k, uint8_t* at) {
     // Room for any int, so no build's format check sees a cut name.
     char name[24];
     std::snprintf(name, sizeof name, "zol%d.dat", k + 1);
+    const std::size_t bytes = character_file_bytes[static_cast<std::size_t>(k)];
     const int handle = platform::file_open_read(name);
-    if (handle < 0) {
+    if (handle < 0 || read_into(handle, at, bytes) < bytes) {
         // The screen stays in graphics mode for this one.
         char message[48];
-        std::snprintf(message, sizeof message, " Could not file %s", name);
+        std::snprintf(message, sizeof message, "Could not open file %s", name);
         platform::fatal_error(message);
     }
-    read_into(handle, at, character_file_bytes[static_cast<std::size_t>(k)]);
-    return character_file_bytes[static_cast<std::size_t>(k)];
+    return bytes;
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/platform_internal.h"
@@ -26,6 +28,16 @@ std::string data_directory = ".";
 std::string save_directory;
 // The host descriptor behind each handle, -1 when the handle is free.
 int descriptors[max_open_files] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+// Why the last file operation that failed did so.
+std::string failure_cause = "no error";
+
+// Notes the cause of a failure (the host's error, or `text`); returns -1.
+int failed(const char* text = nullptr) {
+    failure_cause = text != nullptr ? text : std::strerror(errno);
+    return -1;
+}
+
+constexpr const char* not_regular = "not a regular file";
 
 const std::string& writable_directory() {
     return save_directory.empty() ? data_directory : save_directory;
@@ -79,6 +91,72 @@ int new_handle(int descriptor) {
     return -1;
 }
 
+// Opens `path` only when it is a regular file: a FIFO or a device in its
+// place would block the open or the reads for ever, so it counts as a file
+// that is not there (and cannot be written). O_NONBLOCK keeps the open
+// itself from waiting on a FIFO; it is cleared once the file is known.
+int open_regular(const std::string& path, int flags, mode_t mode = 0) {
+    const int descriptor = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
+    if (descriptor < 0) return failed();
+    struct stat info {};
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        return failed(not_regular);
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
+// The directory part of a path made by join ("." when there is none).
+std::string directory_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// True for "NAME.XXXXXX", the temporary files mkstemp makes for NAME.
+bool temporary_of(const char* entry, const std::string& name) {
+    constexpr std::size_t suffix = 6;
+    if (std::strlen(entry) != name.size() + 1 + suffix) return false;
+    if (name.compare(0, name.size(), entry, name.size()) != 0 || entry[name.size()] != '.') {
+        return false;
+    }
+    for (const char* c = entry + name.size() + 1; *c != '\0'; ++c) {
+        const bool alphanumeric =
+            (*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z');
+        if (!alphanumeric) return false;
+    }
+    return true;
+}
+
+// Removes the temporary files a replace of `target` that was cut short (the
+// program killed before its rename) left beside it.
+void remove_stale_temporaries(const std::string& target) {
+    const std::string directory = directory_of(target);
+    const std::string name = target.substr(target.rfind('/') + 1);
+    DIR* listing = opendir(directory.c_str());
+    if (listing == nullptr) return;
+    while (const dirent* entry = readdir(listing)) {
+        if (!temporary_of(entry->d_name, name)) continue;
+        const std::string stale = join(directory, entry->d_name);
+        struct stat info {};
+        if (lstat(stale.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(stale.c_str());
+    }
+    closedir(listing);
+}
+
+// Flushes a directory, so that a rename in it survives a power cut.
+bool sync_directory(const std::string& directory) {
+    // A directory that cannot be read cannot be flushed either; nor can
+    // some file systems flush one. Their renames are as durable as they get.
+    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return true;
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+    if (!synced) failed();
+    close(descriptor);
+    return synced;
+}
+
 int descriptor_of(int handle) {
     return handle >= 0 && handle < max_open_files ? descriptors[handle] : -1;
 }
@@ -92,6 +170,24 @@ bool write_all(int descriptor, const void* data, std::size_t count) {
         count -= static_cast<std::size_t>(written);
     }
     return true;
+}
+
+// Writes `data` to a new temporary file beside `target`, flushed; its
+// descriptor is closed. False (the file removed) on failure.
+bool write_temporary(std::string* temporary, const void* data, std::size_t count) {
+    const int descriptor = mkstemp(temporary->data());
+    if (descriptor < 0) {
+        failed();
+        return false;
+    }
+    const bool written = write_all(descriptor, data, count) && fchmod(descriptor, 0644) == 0 &&
+                         fsync(descriptor) == 0;
+    if (!written) failed();
+    const bool closed = close(descriptor) == 0;
+    if (written && !closed) failed();
+    if (written && closed) return true;
+    unlink(temporary->c_str());
+    return false;
 }
 
 }  // namespace
@@ -110,17 +206,31 @@ bool directory_writable(const std::string& directory) {
     return access(directory.c_str(), W_OK | X_OK) == 0;
 }
 
+std::string directory_problem(const std::string& directory) {
+    struct stat info {};
+    if (stat(directory.c_str(), &info) != 0) return std::strerror(errno);
+    if (!S_ISDIR(info.st_mode)) return "not a directory";
+    return "";
+}
+
 int file_open_read(const char* name) {
-    return new_handle(open(existing_path(name).c_str(), O_RDONLY | O_CLOEXEC));
+    return new_handle(open_regular(existing_path(name), O_RDONLY));
 }
 
 int file_open_write(const char* name) {
-    return new_handle(open(path_for_writing(name).c_str(), O_RDWR | O_CLOEXEC));
+    return new_handle(open_regular(path_for_writing(name), O_RDWR));
 }
 
 int file_create(const char* name) {
-    return new_handle(
-        open(path_for_writing(name).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    const std::string path = path_for_writing(name);
+    // Truncate only once the file is known to be a regular one.
+    const int handle = new_handle(open_regular(path, O_RDWR | O_CREAT, 0644));
+    if (handle >= 0 && ftruncate(descriptors[handle], 0) != 0) {
+        failed();
+        file_close(handle);
+        return -1;
+    }
+    return handle;
 }
 
 long file_read(int handle, void* buffer, std::size_t count) {
@@ -169,18 +279,23 @@ long file_size(const char* name) {
 
 int file_replace(const char* name, const void* data, std::size_t count) {
     const std::string target = path_for_writing(name);
+    struct stat info {};
+    if (stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return failed(not_regular);
+    remove_stale_temporaries(target);
     std::string temporary = target + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) return -1;
-    const bool written = write_all(descriptor, data, count) && fchmod(descriptor, 0644) == 0 &&
-                         fsync(descriptor) == 0;
-    const bool closed = close(descriptor) == 0;
-    if (!written || !closed || rename(temporary.c_str(), target.c_str()) != 0) {
+    if (!write_temporary(&temporary, data, count)) return -1;
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
+        failed();
         unlink(temporary.c_str());
         return -1;
     }
+    const bool synced = sync_directory(directory_of(target));
     backend().game_file_changed();
-    return 0;
+    return synced ? 0 : -1;
+}
+
+const char* file_error() {
+    return failure_cause.c_str();
 }
 
 void reset_files() {

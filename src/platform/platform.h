@@ -109,9 +109,15 @@ int file_seek(int handle, long offset);  // from the start; 0 or -1
 void file_close(int handle);
 int file_delete(const char* name);  // 0 or -1
 long file_size(const char* name);   // -1 when there is no such file
-// Replaces the whole file at once (temporary file, flush, rename), so a crash
-// never leaves it half written. 0 or -1.
+// Replaces the whole file at once (temporary file, flush, rename, flush of
+// the directory), so neither a crash nor a power cut leaves it half
+// written; temporary files an earlier replace left behind are removed.
+// 0 or -1. Only regular files are opened or replaced: anything else in a
+// file's place counts as missing (reads) or unwritable (writes).
 int file_replace(const char* name, const void* data, std::size_t count);
+// Why the last file operation that failed did so ("No space left on
+// device", "not a regular file").
+const char* file_error();
 
 // ---- The event log --------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 // and the reset that puts the whole platform back as at start-up.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/platform_internal.h"
 #include "platform/setup.h"
@@ -12,34 +13,60 @@ namespace {
 // What ends the process at last; std::exit unless a test put in its own.
 ExitHandler exit_handler = nullptr;
 // True once the program has begun to end, so that a failure while the
-// backend shuts down does not start the ending again.
+// backend shuts down ends it with status 1 without starting again.
 bool ending = false;
+// The status the program is ending with, once it is.
+int ending_status = 0;
+// True once the exit is logged and the log closed.
+bool finished = false;
 
 [[noreturn]] void leave(int status) {
     if (exit_handler != nullptr) exit_handler(status);
     std::exit(status);
 }
 
-[[noreturn]] void end_with(int status) {
-    ending = true;
+[[noreturn]] void finish(int status) {
+    finished = true;
     log_event("exit", "%d", status);
-    backend().shutting_down(status);
     close_log();
     leave(status);
+}
+
+// The backend writes its last files first: one it cannot write (a WAV file,
+// the last screenshot) is a fatal error of its own, and the status says so.
+[[noreturn]] void end_with(int status) {
+    ending = true;
+    ending_status = status;
+    backend().shutting_down(status);
+    finish(status);
+}
+
+// A fatal message is one line, on standard error and in the log, even when
+// the text it carries (a path, a line of a file) holds line breaks.
+std::string one_line(const char* message) {
+    std::string line = message;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    for (char& c : line) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return line;
 }
 
 }  // namespace
 
 void fatal_error(const char* message) {
-    std::fprintf(stderr, "%s\n", message);
+    const std::string line = one_line(message);
+    std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
-    if (ending) leave(1);
-    log_event("fatal", "%s", message);
+    if (finished) leave(1);
+    log_event("fatal", "%s", line.c_str());
+    if (ending) finish(1);
     end_with(1);
 }
 
 void program_exit() {
-    if (ending) leave(0);
+    if (finished) leave(ending_status);
+    if (ending) finish(ending_status);
     end_with(0);
 }
 
@@ -50,6 +77,8 @@ void set_exit_handler(ExitHandler handler) {
 void reset_program_end() {
     exit_handler = nullptr;
     ending = false;
+    ending_status = 0;
+    finished = false;
 }
 
 void reset_platform() {

@@ -20,6 +20,9 @@ void set_save_directory(const std::string& directory);
 const std::string& game_directory();
 // True when files can be created in `directory`.
 bool directory_writable(const std::string& directory);
+// What is wrong with `directory` as the game directory ("No such file or
+// directory", "not a directory", "File name too long"), "" when nothing.
+std::string directory_problem(const std::string& directory);
 
 // ---- The event log -----------------------------------------------------------------
 

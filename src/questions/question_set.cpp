@@ -12,6 +12,15 @@
 
 int16_t played_sets[question_set_count];
 
+// Sets the record does not cover (a short file) count as unplayed.
+void decode_played_record(const uint8_t* bytes, std::size_t size) {
+    std::memset(played_sets, 0, sizeof played_sets);
+    if (size > 2 * question_set_count) size = 2 * question_set_count;
+    for (std::size_t k = 0; k + 1 < size; k += 2) {
+        played_sets[k / 2] = static_cast<int16_t>(bytes[k] | bytes[k + 1] << 8);
+    }
+}
+
 namespace {
 
 // The set number taken by the last load.
@@ -24,7 +33,6 @@ constexpr std::size_t played_record_bytes = 2 * question_set_count;
     platform::fatal_error(message);
 }
 
-// Sets the record does not cover (a short file) count as unplayed.
 void read_played_record() {
     std::memset(played_sets, 0, sizeof played_sets);
     const int handle = platform::file_open_read(played_sets_file);
@@ -36,16 +44,14 @@ void read_played_record() {
         platform::file_delete(played_sets_file);
         return;
     }
-    for (long k = 0; k + 1 < got; k += 2) {
-        played_sets[k / 2] = static_cast<int16_t>(bytes[k] | bytes[k + 1] << 8);
-    }
+    decode_played_record(bytes, static_cast<std::size_t>(got));
 }
 
 // The record must be writable before a set is taken.
 void check_record_writable() {
     int handle = platform::file_open_write(played_sets_file);
     if (handle < 0) handle = platform::file_create(played_sets_file);
-    if (handle < 0) fail("Error creating flags.zv file\n");
+    if (handle < 0) fail("Error creating flags.zv file");
     platform::file_close(handle);
 }
 
@@ -56,7 +62,7 @@ void write_played_record() {
         bytes[2 * n + 1] = static_cast<uint8_t>((played_sets[n] >> 8) & 0xFF);
     }
     if (platform::file_replace(played_sets_file, bytes, sizeof bytes) != 0) {
-        fail("Error creating flags.zv file\n");
+        fail("Error creating flags.zv file");
     }
 }
 
@@ -102,7 +108,7 @@ int take_usable_set(int n) {
             ++steps;
         }
         played_sets[n - 1] = 1;
-        if (++failures == question_set_count) fail("Error: cannot access questions files.\n");
+        if (++failures == question_set_count) fail("Error: cannot access questions files.");
         if (steps == question_set_count) {
             clear_played();
             failures = 0;

@@ -2,7 +2,10 @@
 // values the seats cannot hold refused, the meaningless bytes written as
 // zeros, and the file replaced whole.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 
@@ -107,13 +110,47 @@ TEST_F(ChampionsFile, WritesTheListWithZerosWhereNothingIsMeant) {
               champions_file_image({champion_record("ANNA", 52230, 2, 1), champion_record("BO", -300, 3, 0)}));
 }
 
-TEST_F(ChampionsFile, AFileThatCannotBeWrittenEndsTheProgram) {
+TEST_F(ChampionsFile, AFileThatCannotBeWrittenEndsTheProgramSayingWhy) {
     start("");
     platform::set_save_directory(game_dir.file("no-such-directory"));
     set_table({{"ANNA", 1}});
     EXPECT_EQ(session->ends_with([] { write_champions_file(); }), 1);
-    EXPECT_NE(session->log().find("fatal Error opening champs.zv file"), std::string::npos);
+    EXPECT_EQ(session->lines("fatal").back(),
+              "fatal Error opening champs.zv file: No such file or directory");
     EXPECT_EQ(session->lines("mode").back(), "mode 3 0 0");
+}
+
+// A full disk, as a file size limit stands for it: the file keeps its list.
+TEST_F(ChampionsFile, AFullDiskIsNamedAndTheOldFileKept) {
+    start("");
+    const std::string before = champions_file_image({champion_record("OLD", 5)});
+    put_champs_file(before);
+    set_table({{"ANNA", 1}, {"BO", 2}});
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit small = old_limit;
+    small.rlim_cur = 10;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int status = session->ends_with([] { write_champions_file(); });
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(session->lines("fatal").back(), "fatal Error opening champs.zv file: File too large");
+    EXPECT_EQ(champs_file(), before);
+}
+
+// A FIFO in the file's place would block the game for ever: it is read as
+// no file and cannot be written.
+TEST_F(ChampionsFile, AFifoInItsPlaceIsNoFileAndCannotBeWritten) {
+    start("");
+    ASSERT_EQ(mkfifo(game_dir.file(champions_file).c_str(), 0644), 0);
+    set_table({{"KEEP", 10}});
+    read_champions_file();
+    EXPECT_EQ(table(), (std::vector<Champ>{{"KEEP", 10}}));
+    EXPECT_EQ(session->ends_with([] { write_champions_file(); }), 1);
+    EXPECT_EQ(session->lines("fatal").back(),
+              "fatal Error opening champs.zv file: not a regular file");
 }
 
 TEST_F(ChampionsFile, AFileHoldingAnEmptyListIsDeletedWhenASeatRegisters) {
@@ -123,6 +160,35 @@ TEST_F(ChampionsFile, AFileHoldingAnEmptyListIsDeletedWhenASeatRegisters) {
     EXPECT_FALSE(std::filesystem::exists(game_dir.file(champions_file)));
     EXPECT_EQ(session->log().find("RETURNING"), std::string::npos);
     EXPECT_STREQ(contestants[0].name, "ANNA");
+}
+
+// Whatever the reader takes from a record, the writer gives back: a name
+// that starts with spaces keeps them, and a name of spaces does not end the
+// list for the champions after it.
+TEST_F(ChampionsFile, EveryNameReadComesBackAsItWasAndKeepsTheListAfterIt) {
+    const char* const names[] = {" ",       "  ",  "       ", " A",     "  AB",
+                                 " ABCDEF", "A B", "ANNA",    "ABCDEFG"};
+    for (const char* name : names) {
+        SCOPED_TRACE(std::string("\"") + name + "\"");
+        start("");
+        set_table({{name, 300}, {"AFTER", 200}});
+        for (int run = 0; run < 3; ++run) {
+            write_champions_file();
+            clear_champions_table();
+            read_champions_file();
+            EXPECT_EQ(table(), (std::vector<Champ>{{name, 300}, {"AFTER", 200}})) << "run " << run;
+        }
+    }
+    // The file of the fault: a record whose name is two spaces.
+    start("");
+    put_champs_file(
+        champions_file_image({champion_record("  ", 300), champion_record("AFTER", 200)}));
+    for (int run = 0; run < 3; ++run) {
+        read_champions_file();
+        EXPECT_EQ(table(), (std::vector<Champ>{{" ", 300}, {"AFTER", 200}})) << "run " << run;
+        write_champions_file();
+        clear_champions_table();
+    }
 }
 
 }  // namespace

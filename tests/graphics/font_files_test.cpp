@@ -276,6 +276,42 @@ TEST_F(FontFilesTest, FontMemoryRunsOutAtEachStepOfAnFyiLoad) {
     }
 }
 
+// A font file's bytes in memory load as the file does, whatever they hold.
+TEST_F(FontFilesTest, BytesInMemoryLoadAsTheFileDoes) {
+    const Bytes esi = esi_file(small_header(), counting_bytes(24));
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
+        {"good.esi", esi},
+        {"cut.esi", Bytes(esi.begin(), esi.end() - 5)},
+        {"ff.esi", Bytes(400, 0xFF)},
+        {"good.set", set_file(counting_bytes(17))},
+        {"ff.set", Bytes(400, 0xFF)},
+        {"good.fyi", fyi_file({3, 0, 3, 1, 2, 0, 1, 0, 0x01, 0x80, 0xFF, 0x41, 0x41, 0x41})},
+        {"ff.fyi", Bytes(400, 0xFF)},
+        {"empty.fyi", Bytes{}},
+    };
+    for (const auto& c : cases) {
+        write_game_file(c.name, c.bytes);
+        reset_font_slots();
+        const int from_file = load_font(0, c.name);
+        const int from_bytes = load_font_from_bytes(1, c.name, c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(from_bytes, from_file) << c.name;
+        ASSERT_EQ(slot(1).loaded(), slot(0).loaded()) << c.name;
+        EXPECT_EQ(slot(1).glyph_count, slot(0).glyph_count) << c.name;
+        EXPECT_EQ(slot(1).height, slot(0).height) << c.name;
+        ASSERT_EQ(slot(1).glyph_memory_bytes, slot(0).glyph_memory_bytes) << c.name;
+        if (slot(0).loaded()) {
+            EXPECT_TRUE(std::equal(slot(0).glyphs.get(),
+                                   slot(0).glyphs.get() + slot(0).glyph_memory_bytes,
+                                   slot(1).glyphs.get()))
+                << c.name;
+        }
+    }
+    reset_font_slots();
+}
+
 TEST_F(FontFilesTest, TheBuiltInFontHasNinetyFiveLegibleGlyphs) {
     ASSERT_EQ(load_font(5, "IBMROM"), font_loaded);
     ASSERT_EQ(load_font(6, "ibmrom"), font_loaded);

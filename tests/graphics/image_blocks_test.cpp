@@ -88,7 +88,7 @@ TEST_F(ImageBlockTest, ABlockDrawnAtAnotherAlignmentShowsTheSamePicture) {
         for (int y = 10; y < 15; ++y) {
             for (int x = 0; x < c.width; ++x) source.push_back(pixel(c.from_x + x, y));
         }
-        restore_block(c.to_x + 100, 31, block.data(), block_op_copy);
+        restore_block(c.to_x + 100, 31, block.data(), block.size(), block_op_copy);
         for (int y = 30; y < 37; ++y) {
             for (int x = c.to_x + 92; x < c.to_x + 100 + c.width + 8; ++x) {
                 int dx = x - (c.to_x + 100);
@@ -111,7 +111,7 @@ TEST_F(ImageBlockTest, MonochromeBlocksMoveBitByBit) {
     Bytes block(image_block_bytes(11, 1, 6));
     save_block(3, 4, 13, 4, block.data());
     EXPECT_EQ(width_bits(block), 11);
-    restore_block(21, 9, block.data(), block_op_copy);
+    restore_block(21, 9, block.data(), block.size(), block_op_copy);
     const uint8_t* screen = platform::cga_memory();
     auto bit = [&](int x, int y) {
         return (screen[(y & 1) * 0x2000 + (y / 2) * 80 + x / 8] >> (7 - x % 8)) & 1;
@@ -142,7 +142,7 @@ TEST_F(ImageBlockTest, TheWaysOfCombiningABlockWithTheScreen) {
         plot_pixel(13, 20, 2);
         Bytes block(image_block_bytes(4, 1));
         save_block(0, 0, 3, 0, block.data());
-        restore_block(9, 20, block.data(), c.op);
+        restore_block(9, 20, block.data(), block.size(), c.op);
         std::vector<int> got;
         for (int x = 9; x < 13; ++x) got.push_back(pixel(x, 20));
         EXPECT_EQ(got, c.result) << "block_op " << c.op;
@@ -156,11 +156,11 @@ TEST_F(ImageBlockTest, XorTwiceAndCopyInPlaceLeaveTheScreenAsItWas) {
     const std::vector<uint8_t> painted = screen_copy();
     Bytes block(image_block_bytes(37, 9));
     save_block(5, 40, 41, 48, block.data());
-    restore_block(5, 40, block.data(), block_op_copy);
+    restore_block(5, 40, block.data(), block.size(), block_op_copy);
     EXPECT_EQ(screen_copy(), painted);
-    restore_block(7, 41, block.data(), block_op_xor);
+    restore_block(7, 41, block.data(), block.size(), block_op_xor);
     EXPECT_NE(screen_copy(), painted);
-    restore_block(7, 41, block.data(), block_op_xor);
+    restore_block(7, 41, block.data(), block.size(), block_op_xor);
     EXPECT_EQ(screen_copy(), painted);
 }
 
@@ -169,9 +169,46 @@ TEST_F(ImageBlockTest, ABlockOffTheScreenStaysInsideScreenMemory) {
     Bytes block(image_block_bytes(40, 30));
     save_block(-20, 190, 19, 219, block.data());
     const std::vector<uint8_t> before = screen_copy();
-    restore_block(-1000, -1000, block.data(), block_op_copy);
-    restore_block(30000, 30000, block.data(), block_op_copy);
+    restore_block(-1000, -1000, block.data(), block.size(), block_op_copy);
+    restore_block(30000, 30000, block.data(), block.size(), block_op_copy);
     EXPECT_EQ(screen_copy(), before);
+}
+
+// A block read from a damaged file: whatever its header claims, only the
+// whole rows inside its buffer are drawn (under the sanitizers a read past
+// the buffer fails the test).
+TEST_F(ImageBlockTest, AHeaderClaimingMoreThanItsBufferDrawsOnlyWhatIsThere) {
+    struct Case {
+        int width_bits, height;
+        std::size_t buffer_bytes;
+        int rows_drawn;
+    };
+    const Case cases[] = {
+        {0xFFFF, 0xFFFF, 18, 0},    // a file of FF bytes: not one row fits
+        {8, 0xFFFF, 4 + 3, 3},      // one byte a row, three rows there
+        {16, 9, 4 + 2 * 4 + 1, 4},  // a cut-off row is left out
+        {8, 5, 3, 0},               // not even a header
+        {8, 2, 4 + 100, 2},         // room to spare: the header's rows
+    };
+    for (const Case& c : cases) {
+        set_video_mode(4, 0, 16);
+        Bytes block(c.buffer_bytes, 0xFF);
+        if (c.buffer_bytes >= 4) {
+            block[0] = static_cast<uint8_t>(c.width_bits & 0xFF);
+            block[1] = static_cast<uint8_t>(c.width_bits >> 8);
+            block[2] = static_cast<uint8_t>(c.height & 0xFF);
+            block[3] = static_cast<uint8_t>(c.height >> 8);
+        }
+        restore_block(40, 20, block.data(), block.size(), block_op_copy);
+        int rows = 0;
+        for (int y = 0; y < 200; ++y) {
+            bool inked = false;
+            for (int x = 0; x < 320; ++x) inked = inked || pixel(x, y) != 0;
+            if (inked) ++rows;
+        }
+        EXPECT_EQ(rows, c.rows_drawn)
+            << c.width_bits << " x " << c.height << " in " << c.buffer_bytes << " bytes";
+    }
 }
 
 }  // namespace

@@ -70,8 +70,10 @@ class Animation : public ScreensTest {
     // Frame f of seat s drawn where the frame table and the seat put it.
     static void put_frame(int s, int f) {
         const CharacterFrame& frame = character_frames[seat_picture[s]][f];
-        restore_block(32 + 104 * s + x_shift[s] + frame.x, 24 + frame.y,
-                      frame_base[s] + frame.offset, block_op_copy);
+        restore_block(
+            32 + 104 * s + x_shift[s] + frame.x, 24 + frame.y, frame_base[s] + frame.offset,
+            character_file_bytes[seat_picture[s]] - static_cast<std::size_t>(frame.offset),
+            block_op_copy);
     }
 
     // Runs `body`, noting each screen seen while it waits.

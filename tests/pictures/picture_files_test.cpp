@@ -279,7 +279,9 @@ class DamagedFiles : public ::testing::Test {
     }
 };
 
-TEST_F(DamagedFiles, MissingFileEndsTheProgramInTextModeWithItsMessage) {
+// Missing, empty or cut in half: each ends the program the same way (the
+// logo alone may be short, see below).
+TEST_F(DamagedFiles, MissingOrShortFileEndsTheProgramInTextModeWithItsMessage) {
     struct Case {
         const char* file;
         void (*load)();
@@ -304,39 +306,46 @@ TEST_F(DamagedFiles, MissingFileEndsTheProgramInTextModeWithItsMessage) {
         {"final.dat", show_final_picture, 0, "Error opening file final.dat"},
     };
     for (const Case& c : cases) {
-        copy_all_but(c.file);
-        zv_test::HeadlessSession session(in_dir(dir.path()));
-        graphics_init();
-        mono_display = c.mono;
-        EXPECT_EQ(session.ends_with(c.load), 1) << c.file;
-        EXPECT_EQ(session.lines("mode").back(), "mode 3 0 0") << c.file;
-        EXPECT_EQ(session.lines("fatal").back(), std::string("fatal ") + c.message) << c.file;
+        const std::size_t half = game_file(c.file).size() / 2;
+        for (const std::size_t keep : {std::string::npos, std::size_t{0}, half}) {
+            if (keep != std::string::npos && std::string(c.file) == "zlogo.dat") continue;
+            copy_all_but(c.file, keep);
+            zv_test::HeadlessSession session(in_dir(dir.path()));
+            graphics_init();
+            mono_display = c.mono;
+            EXPECT_EQ(session.ends_with(c.load), 1) << c.file << " keeping " << keep;
+            EXPECT_EQ(session.lines("mode").back(), "mode 3 0 0") << c.file;
+            EXPECT_EQ(session.lines("fatal").back(), std::string("fatal ") + c.message) << c.file;
+        }
     }
 }
 
-TEST_F(DamagedFiles, MissingAnimationFileEndsTheProgramInGraphicsMode) {
-    copy_all_but("zol7.dat");
-    zv_test::HeadlessSession session(in_dir(dir.path()));
-    graphics_init();
-    set_video_mode(4, 0, 16);
-    seat_picture[0] = 0;
-    seat_picture[1] = 6;
-    seat_picture[2] = 4;
-    EXPECT_EQ(session.ends_with(load_character_frames), 1);
-    EXPECT_EQ(session.lines("mode").back(), "mode 4 0 16");
-    EXPECT_EQ(session.lines("fatal").back(), "fatal  Could not file zol7.dat");
+TEST_F(DamagedFiles, MissingOrShortAnimationFileEndsTheProgramInGraphicsMode) {
+    for (const std::size_t keep : {std::string::npos, std::size_t{1000}}) {
+        copy_all_but("zol7.dat", keep);
+        zv_test::HeadlessSession session(in_dir(dir.path()));
+        graphics_init();
+        set_video_mode(4, 0, 16);
+        seat_picture[0] = 0;
+        seat_picture[1] = 6;
+        seat_picture[2] = 4;
+        EXPECT_EQ(session.ends_with(load_character_frames), 1) << keep;
+        EXPECT_EQ(session.lines("mode").back(), "mode 4 0 16");
+        EXPECT_EQ(session.lines("fatal").back(), "fatal Could not open file zol7.dat");
+    }
 }
 
-TEST_F(DamagedFiles, ShortFileLeavesTheRestOfItsPlaceBlack) {
-    copy_all_but("champ.dat", 100);
+// The logo's file is two bytes short of the picture its loader reads, so a
+// short logo is shown as far as it goes, the rest black.
+TEST_F(DamagedFiles, AShortLogoLeavesTheRestOfItsPictureBlack) {
+    copy_all_but("zlogo.dat", 100);
     zv_test::HeadlessSession session(in_dir(dir.path()));
-    std::memset(picture_store, 0xFF, picture_store_bytes);
+    graphics_init();
     std::memset(offscreen_page, 0xFF, sizeof offscreen_page);
-    load_common_pictures();
-    const uint8_t* header = picture_store + store_champions_header;
-    EXPECT_TRUE(bytes_equal(header, game_file("champ.dat"), 100));
-    const std::vector<uint8_t> zeros(champions_header_bytes - 100, 0);
-    EXPECT_EQ(std::memcmp(header + 100, zeros.data(), zeros.size()), 0);
+    EXPECT_EQ(session.ends_with(show_logo), -1);
+    EXPECT_TRUE(bytes_equal(offscreen_page, game_file("zlogo.dat"), 100));
+    const std::vector<uint8_t> zeros(2592 - 100, 0);
+    EXPECT_EQ(std::memcmp(offscreen_page + 100, zeros.data(), zeros.size()), 0);
 }
 
 // ---- The copy primitives -------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // Files in the game directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <iterator>
@@ -104,6 +105,38 @@ TEST_F(GameFiles, HandlesRunOutAndComeBack) {
     EXPECT_GE(handles.size(), 8u);
     platform::file_close(handles.back());
     EXPECT_EQ(platform::file_open_read("a.dat"), handles.back());
+}
+
+// A replace cut short by a kill leaves its temporary file; the next replace
+// of that file removes it, and only the game's own pattern for that file.
+TEST_F(GameFiles, ReplaceRemovesTheTemporariesAnEarlierReplaceLeft) {
+    const char* const stale[] = {"champs.zv.a1B2c3", "champs.zv.XXXXXX"};
+    const char* const kept[] = {"champs.zv.bak", "champs.zv.a1B2c3d", "flags.zv.a1B2c3",
+                                "champs.zv.a1-2c3"};
+    for (const char* name : stale) zv_test::write_file(directory.file(name), "half");
+    for (const char* name : kept) zv_test::write_file(directory.file(name), "mine");
+    ASSERT_EQ(platform::file_replace("champs.zv", "new", 3), 0);
+    for (const char* name : stale)
+        EXPECT_FALSE(std::filesystem::exists(directory.file(name))) << name;
+    for (const char* name : kept)
+        EXPECT_TRUE(std::filesystem::exists(directory.file(name))) << name;
+    EXPECT_EQ(read_all("champs.zv"), "new");
+}
+
+// A FIFO or a device in a file's place is no file: opening it neither
+// blocks nor reads, and it is not replaced.
+TEST_F(GameFiles, OnlyRegularFilesAreOpenedOrReplaced) {
+    ASSERT_EQ(mkfifo(directory.file("flags.zv").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", directory.file("champs.zv"));
+    std::filesystem::create_directory(directory.file("mono.dat"));
+    for (const char* name : {"flags.zv", "champs.zv", "mono.dat"}) {
+        EXPECT_EQ(platform::file_open_read(name), -1) << name;
+        EXPECT_EQ(platform::file_open_write(name), -1) << name;
+        EXPECT_EQ(platform::file_create(name), -1) << name;
+        EXPECT_EQ(platform::file_size(name), -1) << name;
+        EXPECT_EQ(platform::file_replace(name, "x", 1), -1) << name;
+        EXPECT_STREQ(platform::file_error(), "not a regular file") << name;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/headless_session.h"
 
@@ -19,12 +20,13 @@ struct ProgramRun {
 };
 
 // Runs the program with `arguments` (shell words) in `directory`, with
-// `input` on standard input.
+// `input` on standard input, after the shell commands `before` (a limit).
 ProgramRun run_program(const zv_test::TempDirectory& directory, const std::string& arguments,
-                       const std::string& input = "") {
+                       const std::string& input = "", const std::string& before = "") {
     zv_test::write_file(directory.file("stdin.txt"), input);
-    const std::string command = "cd '" + directory.path() + "' && '" ZOLTRIVA_DEMO_EXE "' " +
-                                arguments + " <stdin.txt >stdout.txt 2>stderr.txt";
+    const std::string command = "cd '" + directory.path() + "' && " + before +
+                                "'" ZOLTRIVA_DEMO_EXE "' " + arguments +
+                                " <stdin.txt >stdout.txt 2>stderr.txt";
     const int raw = std::system(command.c_str());
     const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return ProgramRun{status, zv_test::read_file(directory.file("stdout.txt")),
@@ -132,6 +134,112 @@ TEST(Launcher, FatalErrorsSayWhyAndEndWithStatusOne) {
     const ProgramRun bad_script = run_program(directory, "--headless --keys bad.txt");
     EXPECT_EQ(bad_script.status, 1);
     EXPECT_EQ(bad_script.err, "key script line 2: unknown key \"SHIFT\"\n");
+}
+
+// The whole of `text` is one line.
+bool one_line(const std::string& text) {
+    return !text.empty() && text.find('\n') == text.size() - 1;
+}
+
+TEST(Launcher, AnEmptyValueIsAUsageError) {
+    zv_test::TempDirectory directory;
+    for (const char* arguments : {"--headless --dir ''", "--headless --preview ''",
+                                  "--headless --log ''", "--headless --keys ''"}) {
+        const ProgramRun run = run_program(directory, arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_TRUE(one_line(run.err)) << arguments << ": " << run.err;
+        EXPECT_NE(run.err.find("usage: zoltriva"), std::string::npos) << arguments;
+    }
+    EXPECT_FALSE(std::filesystem::exists(directory.file("flags.zv")));
+}
+
+TEST(Launcher, AGameDirectoryThatCannotServeIsNamedWithItsProblem) {
+    zv_test::TempDirectory directory;
+    zv_test::write_file(directory.file("plain.txt"), "x");
+    const std::string too_long(5000, 'd');
+    struct Case {
+        std::string dir;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"missing", "cannot use the game directory missing: No such file or directory"},
+        {"plain.txt", "cannot use the game directory plain.txt: not a directory"},
+        {too_long,
+         "cannot use the game directory " + std::string(60, 'd') + "...: File name too long"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = run_program(directory, "--headless --log log.txt --dir " + c.dir);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_EQ(run.err, c.message + "\n");
+        EXPECT_NE(zv_test::read_file(directory.file("log.txt")).find(" fatal " + c.message + "\n"),
+                  std::string::npos)
+            << c.message;
+    }
+}
+
+// Output the run was asked for and could not write is a failure: status 1
+// and one line, however many of the files were lost.
+TEST(Launcher, LostOutputEndsWithStatusOneAndOneLine) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> in_the_way;  // directories where files should go
+        std::string limit;                    // a file size limit, standing for a full disk
+        std::string message;
+    };
+    const Case cases[] = {
+        {"the sound file", {"sound.wav"}, "", "cannot write the sound file sound.wav"},
+        {"the last screenshot", {"shots/exit.png"}, "", "cannot write the screenshot exit.png"},
+        {"a screenshot and the last one",
+         {"shots/blocks.png", "shots/exit.png"},
+         "",
+         "cannot write the screenshot blocks.png"},
+        {"a full disk",
+         {},
+         "trap '' XFSZ; ulimit -f 40; ",
+         "cannot write the sound file sound.wav"},
+    };
+    for (const Case& c : cases) {
+        zv_test::TempDirectory directory;
+        zv_test::write_file(directory.file("script.txt"), demo_script);
+        std::filesystem::create_directory(directory.file("shots"));
+        for (const auto& path : c.in_the_way)
+            std::filesystem::create_directory(directory.file(path));
+        const ProgramRun run = run_program(
+            directory, "--headless --keys script.txt --shots shots --wav sound.wav --log log.txt",
+            "", c.limit);
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_EQ(run.err, c.message + "\n") << c.what;
+        const std::string log = zv_test::read_file(directory.file("log.txt"));
+        EXPECT_NE(log.find(" fatal " + c.message + "\n"), std::string::npos) << c.what;
+        EXPECT_TRUE(log.ends_with(" exit 1\n")) << c.what;
+    }
+}
+
+// A bad line is shown escaped and cut short, so the message stays one
+// readable line whatever the line holds.
+TEST(Launcher, ABadScriptLineIsShownEscapedAndCut) {
+    zv_test::TempDirectory directory;
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    const Case cases[] = {
+        {std::string("key \x01\xFF\x00"
+                     "b",
+                     8),
+         "unknown key \"\\x01\\xFF\\x00b\""},
+        {"wait " + std::string(200, '9'),
+         "bad number of seconds \"" + std::string(60, '9') + "...\""},
+        {std::string("\x7F\x80"
+                     "ELF\r"),
+         "unknown command \"\\x7F\\x80ELF\""},
+    };
+    for (const Case& c : cases) {
+        zv_test::write_file(directory.file("bad.txt"), "key a\n" + c.line + "\n");
+        const ProgramRun run = run_program(directory, "--headless --keys bad.txt");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "key script line 2: " + c.message + "\n");
+    }
 }
 
 TEST(Launcher, AnEmptyScriptEndsAtTheFirstReadyMoment) {

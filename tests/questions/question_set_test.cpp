@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "questions/question_data.h"
@@ -122,17 +123,23 @@ TEST_F(QuestionSetTest, NoQuestionFileIsFatalAndKeepsTheRecord) {
     zv_test::write_file(dir.file("flags.zv"), before);
     std::string log;
     EXPECT_EQ(load_from(1, &log), 1);
-    EXPECT_NE(log.find("fatal Error: cannot access questions files."), std::string::npos) << log;
+    EXPECT_NE(log.find("fatal Error: cannot access questions files.\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("\n\n"), std::string::npos) << "the message is one line: " << log;
     EXPECT_EQ(flags(), before);
 }
 
 TEST_F(QuestionSetTest, UnwritableRecordIsFatal) {
-    add_all_sets();
-    // A directory where the record should be cannot be opened or created.
-    ASSERT_EQ(std::system(("mkdir " + dir.file("flags.zv")).c_str()), 0);
-    std::string log;
-    EXPECT_EQ(load_from(1, &log), 1);
-    EXPECT_NE(log.find("fatal Error creating flags.zv file"), std::string::npos) << log;
+    // A directory where the record should be cannot be opened or created,
+    // nor can a FIFO (which would block the game for ever).
+    for (const char* make : {"mkdir", "mkfifo"}) {
+        add_all_sets();
+        std::filesystem::remove(dir.file("flags.zv"));
+        ASSERT_EQ(std::system((std::string(make) + " " + dir.file("flags.zv")).c_str()), 0);
+        std::string log;
+        EXPECT_EQ(load_from(1, &log), 1) << make;
+        EXPECT_NE(log.find("fatal Error creating flags.zv file\n"), std::string::npos) << log;
+        EXPECT_EQ(log.find("\n\n"), std::string::npos) << "the message is one line: " << log;
+    }
 }
 
 TEST_F(QuestionSetTest, RandomStartComesFromTheClock) {

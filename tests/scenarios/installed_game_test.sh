@@ -7,6 +7,8 @@
 # installed data is really read-only.
 # usage: installed_game_test.sh CMAKE BUILD_DIR
 set -euo pipefail
+# shellcheck source=tests/support/ordinary_user.sh
+. "$(dirname "$0")/../support/ordinary_user.sh"
 cmake=$1
 build=$2
 tmp=$(mktemp -d)
@@ -28,13 +30,9 @@ printf 'key 1\nkey N\ntype ANNA\nkey ENTER\nkey M\nkey N\nkey END\nkey END\n' > 
 chmod -R a+rwX "$home" "$tmp/keys.txt"
 touch "$tmp/log.txt" && chmod a+rw "$tmp/log.txt"
 
-run=(env -u XDG_DATA_HOME HOME="$home" "$tmp/moved/bin/zoltriva" --headless
-     --keys "$tmp/keys.txt" --log "$tmp/log.txt")
-if [ "$(id -u)" -eq 0 ]; then
-  run=(runuser -u nobody -- "${run[@]}")
-fi
 status=0
-(cd / && "${run[@]}") || status=$?
+run_as_ordinary_user "$home" "$tmp/moved/bin/zoltriva" --headless --keys "$tmp/keys.txt" \
+  --log "$tmp/log.txt" || status=$?
 
 fail() { echo "installed game: $*" >&2; exit 1; }
 [ "$status" -eq 0 ] || fail "exit status $status: $(tail -3 "$tmp/log.txt")"

@@ -58,3 +58,9 @@ RunResult PreviewRun::run(const std::string& arguments, const std::string& scrip
 std::string PreviewRun::standard_error() const {
     return file_text(root_ / "stderr.txt");
 }
+
+void PreviewRun::replace_game_file(const std::string& name, const std::string& bytes) {
+    const fs::path path = root_ / "game" / name;
+    fs::remove(path);
+    std::ofstream(path, std::ios::binary) << bytes;
+}

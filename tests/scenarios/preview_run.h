@@ -28,6 +28,8 @@ class PreviewRun {
     RunResult run(const std::string& arguments, const std::string& script);
     // What the last run wrote to standard error.
     std::string standard_error() const;
+    // Puts `bytes` in place of the game file `name` for the runs that follow.
+    void replace_game_file(const std::string& name, const std::string& bytes);
 
  private:
     std::filesystem::path root_;

@@ -2,16 +2,21 @@
 # The real SDL window on an X server of its own (Xvfb), driven by key events
 # (xdotool): the game starts, shows the number-of-players question, takes
 # "2" from the keyboard and asks the first contestant's name; a screenshot
-# of the window (xwd, when it and ImageMagick are there) shows the
-# question's colour; END twice ends the game with status 0. Skipped (77)
-# when Xvfb or xdotool is missing.
+# of the window (xwd, read by ImageMagick) shows the question's colour; END
+# twice ends the game with status 0. Every tool is one ./test installs, at
+# its package's own path (another program called convert may come first on
+# the PATH); a missing one fails the test, naming its package.
 # usage: sdl_window_test.sh ZOLTRIVA GAME_DIR
 set -euo pipefail
 exe=$1
 game=$2
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
+xwd=/usr/bin/xwd
+convert=/usr/bin/convert
+for entry in xvfb:/usr/bin/Xvfb xdotool:/usr/bin/xdotool x11-apps:$xwd imagemagick:$convert; do
+  [ -x "${entry#*:}" ] || { echo "missing ${entry#*:}: install the package ${entry%%:*} (./test does)"; exit 1; }
 done
+"$convert" -version 2>/dev/null | grep -q ImageMagick ||
+  { echo "$convert is not ImageMagick's: install the package imagemagick"; exit 1; }
 tmp=$(mktemp -d)
 xvfb=""
 game_pid=""
@@ -30,7 +35,7 @@ done
 
 # A display number of the server's own choosing.
 exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+/usr/bin/Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
@@ -54,28 +59,26 @@ wait_for() {
   echo "never logged: $1"; tail -5 "$tmp/log.txt" 2>/dev/null; cat "$tmp/stderr.txt"; exit 1
 }
 
-window=$(xdotool search --sync --name 'ZOLTRIVA!' | head -1)
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+window=$(/usr/bin/xdotool search --sync --name 'ZOLTRIVA!' | head -1)
+/usr/bin/xdotool windowfocus --sync "$window" 2>/dev/null || true
 # Keys typed the moment a prompt opens are discarded, as the game does with
 # keys typed ahead; a person takes longer than half a second.
 wait_for "NUMBER OF PLAYERS (1, 2 OR 3)?"
 sleep 0.5
 
 # The window shows the question: its ink is light yellow (colour 3).
-if command -v xwd >/dev/null && command -v convert >/dev/null; then
-  xwd -silent -id "$window" -out "$tmp/window.xwd"
-  convert "xwd:$tmp/window.xwd" -format %c histogram:info:- >"$tmp/colours.txt"
-  grep -qi "#FFFF55" "$tmp/colours.txt" || { echo "the window shows no prompt"; head "$tmp/colours.txt"; exit 1; }
-fi
+"$xwd" -silent -id "$window" -out "$tmp/window.xwd"
+"$convert" "xwd:$tmp/window.xwd" -format %c histogram:info:- >"$tmp/colours.txt"
+grep -qi "#FFFF55" "$tmp/colours.txt" || { echo "the window shows no prompt"; head "$tmp/colours.txt"; exit 1; }
 
-xdotool key --clearmodifiers 2
+/usr/bin/xdotool key --clearmodifiers 2
 wait_for "key 0x32 2"
 wait_for "PLEASE TYPE YOUR NAME THEN PRESS RETURN"
 sleep 0.5
-xdotool key --clearmodifiers End
+/usr/bin/xdotool key --clearmodifiers End
 wait_for "To exit hit END."
 sleep 0.5
-xdotool key --clearmodifiers End
+/usr/bin/xdotool key --clearmodifiers End
 status=0
 wait "$game_pid" || status=$?
 game_pid=""

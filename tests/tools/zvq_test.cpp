@@ -11,7 +11,9 @@
 
 #include "checks.h"
 #include "decompile.h"
+#include "editor_rules.h"
 #include "encoder.h"
+#include "line_breaks.h"
 #include "questions/question_data.h"
 #include "set_source.h"
 
@@ -91,6 +93,8 @@ TEST(QuestionSetTool, EveryShippedSetRoundTrips) {
     }
 }
 
+// No error, and no warning the editor has not marked as decided: the build
+// itself stops on errors only.
 TEST(QuestionSetTool, ShippedSetsPassTheChecker) {
     std::vector<SourceError> errors;
     CrossSetIndex index;
@@ -98,7 +102,10 @@ TEST(QuestionSetTool, ShippedSetsPassTheChecker) {
         const auto set = parse_question_set(path.string(), read_text(path), errors);
         check_question_set(set, index, errors);
     }
-    for (const auto& e : errors) ADD_FAILURE() << e.path << ":" << e.line << ": " << e.message;
+    for (const auto& e : errors) {
+        ADD_FAILURE() << e.path << ":" << e.line << ": " << (e.warning ? "warning: " : "")
+                      << e.message;
+    }
 }
 
 TEST(QuestionSetTool, FixturePassesAndRoundTrips) {
@@ -115,8 +122,12 @@ TEST(QuestionSetTool, CheckerNamesEachProblemWithItsLine) {
     const Case cases[] = {
         {replace_once(good, "CLUE 00", "CLUE [00]"), 4, "not in the alphabet"},
         {replace_once(good, "CLUE 00 OF>ROUND ONE", std::string(120, 'E')), 4, "at most 119"},
-        {replace_once(good, "CLUE 00 OF>ROUND ONE", "A CLUE WHOSE ONE LINE IS VERY MUCH TOO WIDE TO FIT"), 4,
+        {replace_once(good, "CLUE 00 OF>ROUND ONE", "A CLUE WHOSE ONE LINE IS VERY MUCH TOO WIDE TO FIT>X"), 4,
          "pixels wide"},
+        {replace_once(good, "CLUE 00 OF>ROUND ONE", "A CLUE WITH AN UNBREAKABLE WORD:>SUPERCALIFRAGILISTICEXPIALIDOCIOUSLY"), 4,
+         "pixels wide"},
+        {replace_once(good, "CLUE 00 OF>ROUND ONE", "ONE>TWO>THREE>FOUR>FIVE>SIX>SEVEN"), 4,
+         "room for 6"},
         {replace_once(good, "RIVERS~", "WATERWAYS~"), 3, "does not fit its column"},
         {replace_once(good, "RIVERS OF THE WORLD", "THE GREAT RIVERS OF ALL THE WORLD"), 3,
          "clue screen header"},
@@ -138,6 +149,88 @@ TEST(QuestionSetTool, CheckerNamesEachProblemWithItsLine) {
         EXPECT_TRUE(named) << "expected line " << c.line << " to say '" << c.says
                            << "'; first: " << errors[0].line << ": " << errors[0].message;
     }
+}
+
+// Each editor's rule on a fixture line (line 4, the first clue of RIVERS OF
+// THE WORLD), and the line's mark that keeps it.
+TEST(QuestionSetTool, EditorRulesAndTheirMarks) {
+    const std::string good = fixture_set();
+    const std::string line = "100 | WHAT IS THE | CLUE 00 OF>ROUND ONE | river AA~RIV";
+    struct Case {
+        std::string line;  // replaces the fixture's line 4
+        std::string says;  // "" when the line passes
+        bool warning;
+    };
+    const Case cases[] = {
+        // Give-aways: a whole word, the start of a word, the long name.
+        {"100 | WHAT IS A | THIS BOAT IS ROWED BY GONDOLIERS | GONDOLA", "give-away: GONDOLA",
+         false},
+        {"100 | WHAT IS | THE BROWNING IS NAMED FOR HIM | louis-camille MAILLARD~BROWN", "", false},
+        {"100 | WHO IS | A REACTION NAMED FOR MAILLARD | louis-camille MAILLARD",
+         "give-away: MAILLARD", false},
+        {"100 | WHAT IS THE | THIS ONE FLOWS PAST CAIRO | NILE river~RIVER", "", false},
+        {"100 | WHAT IS THE | THIS ONE FLOWS PAST CAIRO | RIVERINE", "", false},
+        {"100 | WHAT IS A | A SMALL ONE | RIVER~NILE", "give-away: RIVER", false},
+        {"100 | WHAT IS | FIND A DAY IN \"MONDAYS\" | MONDAY | decided giveaway", "", false},
+        {"100 | WHAT IS | NOTHING GIVEN AWAY | MONDAY | decided giveaway", "nothing to decide",
+         false},
+        {"100 | WHAT IS | NAD IS A PART OF IT | NADA", "", false},
+        {"100 | WHAT IS | THE MOST OF IT | MOSTAR", "", false},
+        // Small letters that tell an answer from a near miss.
+        {"100 | WHO IS | A POLISH POPE | pope JOHN PAUL ii", "'ii' in small letters", true},
+        {"100 | WHO IS | A POLISH POPE | JOHN PAUL II~WOJTYLA", "", false},
+        {"100 | WHO IS | A TSAR | PETER the great", "'the great'", true},
+        {"100 | WHO IS | A TSAR | PETER the GREAT", "", false},
+        {"100 | WHO IS | A SINGER | HANK williams jr", "'jr'", true},
+        {"100 | WHO IS | A PAINTER | pieter BRUEGEL the elder", "'elder'", true},
+        {"100 | WHO IS | AN ARCHITECT | i.m. PEI", "", false},
+        {"100 | WHAT ARE | AIR SACS | ALVEOLi~ALVEOLUS", "", false},
+        {"100 | WHO IS | A KING | RICHARD i | decided small", "", false},
+        {"100 | WHO IS | A KING | RICHARD I | decided small", "nothing to decide", false},
+        // Tense: a present phrase and a clue in the past.
+        {"100 | WHAT IS | THE CONTINENTS WERE JOINED IN IT | PANGAEA", "reads in the past (WERE)",
+         true},
+        {"100 | WHAT WAS | THE CONTINENTS WERE JOINED IN IT | PANGAEA", "", false},
+        {"100 | WHAT IS THE | IT WAS BUILT IN 1889>AND IT IS STILL THERE | EIFFEL TOWER", "",
+         false},
+        {"100 | WHO IS | THIS KING WISHED FOR GOLD | MIDAS", "(WISHED)", true},
+        {"100 | WHO IS | SHE OPENED A JAR | PANDORA", "(OPENED)", true},
+        {"100 | WHAT IS | THIS ARCH GAVE ITS NAME TO A SQUARE | MARBLE ARCH", "(GAVE)", true},
+        {"100 | WHAT IS | SHAKESPEARE WROTE 154 OF THESE | SONNET", "", false},
+        {"100 | WHAT IS | THIS SPOTTED CAT HUNTS | OCELOT", "", false},
+        {"100 | WHAT IS | THIS ISLAND WAS CALLED CEYLON | SRI LANKA | decided tense", "", false},
+        {"100 | WHAT IS | THIS ISLAND LIES SOUTH OF INDIA | SRI LANKA | decided tense",
+         "nothing to decide", false},
+        // The mark itself.
+        {"100 | WHAT IS | A CLUE | ANSWER | decided spelling", "not a rule to decide", false},
+        {"100 | WHAT IS | A CLUE | ANSWER | kept tense", "'decided RULE...'", false},
+        {"100 | WHAT IS | A CLUE | ANSWER | decided", "names no rule", false},
+    };
+    for (const auto& c : cases) {
+        const auto problems = check_text(replace_once(good, line, c.line));
+        if (c.says.empty()) {
+            for (const auto& e : problems) ADD_FAILURE() << c.line << ": " << e.message;
+            continue;
+        }
+        const bool named = std::any_of(problems.begin(), problems.end(), [&](const SourceError& e) {
+            return e.line == 4 && e.warning == c.warning &&
+                   e.message.find(c.says) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << c.line << ": expected '" << c.says << "'"
+                           << (problems.empty() ? "" : "; first: " + problems[0].message);
+    }
+}
+
+// The mark is the source's own: the compiled set is the same without it.
+TEST(QuestionSetTool, MarksLeaveTheCompiledSetAlone) {
+    const std::string line = "100 | WHAT IS THE | CLUE 00 OF>ROUND ONE | river AA~RIV";
+    std::vector<SourceError> errors;
+    const auto plain = parse_question_set("a.zq", fixture_set(), errors);
+    const auto marked = parse_question_set(
+        "b.zq", replace_once(fixture_set(), line, line + " | decided tense small"), errors);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(encode_strings(file_order_strings(plain)),
+              encode_strings(file_order_strings(marked)));
 }
 
 TEST(QuestionSetTool, CheckerCatchesRepeatsAcrossSets) {
@@ -171,6 +264,71 @@ TEST(QuestionSetTool, OversizeSetIsRefused) {
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const SourceError& e) {
         return e.message.find("at most 5000") != std::string::npos;
     }));
+}
+
+std::vector<std::string> clue_lines_of(const std::string& clue) {
+    std::vector<std::string> lines;
+    std::istringstream in(clue);
+    for (std::string line; std::getline(in, line, '>');) lines.push_back(line);
+    return lines;
+}
+
+// The shipped sets keep their hand-made breaks; broken by the tool instead,
+// every clue fits in no more lines than its writer used.
+TEST(QuestionSetTool, LineBreakerOnTheShippedClues) {
+    int same = 0, clues = 0;
+    for (const auto& path : shipped_sets()) {
+        std::vector<SourceError> errors;
+        const auto set = parse_question_set(path.string(), read_text(path), errors);
+        for (const auto& part : set.parts) {
+            for (const auto& category : part) {
+                for (const auto& q : category.clues) {
+                    EXPECT_EQ(break_clue(q.clue), q.clue);
+                    std::string unbroken = q.clue;
+                    std::replace(unbroken.begin(), unbroken.end(), '>', ' ');
+                    const auto lines = clue_lines_of(break_clue(unbroken));
+                    EXPECT_LE(lines.size(), clue_lines_of(q.clue).size()) << q.clue;
+                    for (const auto& line : lines) EXPECT_LE(clue_text_width(line), 320) << line;
+                    same += break_clue(unbroken) == q.clue;
+                    ++clues;
+                }
+            }
+        }
+    }
+    // Most are broken just where their writers broke them.
+    EXPECT_GT(same, clues * 4 / 5) << same << " of " << clues;
+}
+
+TEST(QuestionSetTool, LineBreakerCases) {
+    const std::string wide_word(30, 'W');
+    std::string seven_words = wide_word;
+    for (int k = 1; k < 7; ++k) seven_words += " " + wide_word;
+    struct Case {
+        std::string clue;
+        std::string broken;
+    };
+    const Case cases[] = {
+        {"IT FITS ON ONE LINE", "IT FITS ON ONE LINE"},
+        {"A HAND BREAK>WINS EVEN WHEN THE REST OF THE CLUE IS FAR TOO LONG FOR ONE LINE",
+         "A HAND BREAK>WINS EVEN WHEN THE REST OF THE CLUE IS FAR TOO LONG FOR ONE LINE"},
+        // Two even lines rather than a full first line and a short second.
+        {"THIS RIVER FLOWS THROUGH CAIRO ON ITS WAY TO THE SEA",
+         "THIS RIVER FLOWS THROUGH>CAIRO ON ITS WAY TO THE SEA"},
+        {"THIS ISLAND NATION SOUTH OF INDIA WAS CALLED CEYLON UNTIL 1972 AND IS NOW SRI LANKA "
+         "TO EVERYONE",
+         "THIS ISLAND NATION SOUTH OF INDIA>WAS CALLED CEYLON UNTIL 1972>AND IS NOW SRI LANKA "
+         "TO EVERYONE"},
+        // A word wider than the screen, or more lines than the screen holds:
+        // left for the checker to name.
+        {"SUPERCALIFRAGILISTICEXPIALIDOCIOUSLY ONE", "SUPERCALIFRAGILISTICEXPIALIDOCIOUSLY ONE"},
+        {seven_words, seven_words},
+    };
+    for (const auto& c : cases) EXPECT_EQ(break_clue(c.clue), c.broken) << c.clue;
+    // Six lines fit above the responder's name (baselines 80 to 130; the
+    // name's line covers 136 to 143).
+    EXPECT_EQ(clue_screen_lines, 6);
+    const auto six_words = seven_words.substr(0, 6 * 31 - 1);
+    EXPECT_EQ(clue_lines_of(break_clue(six_words)).size(), 6u);
 }
 
 struct LabelCase {

@@ -4,6 +4,7 @@
 //   zvart frames ART_DIR OUT.cpp          write the characters' frame table
 //   zvart render ART_DIR GAME_DIR PNG_DIR [SCALE]
 //                                         draw every data file as PNG sheets
+//   zvart icons ART_DIR OUT_DIR           the program's icon at every size
 //
 // A problem in the art stops the tool with a message and status 1.
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "art_build.h"
 #include "builders.h"
 #include "frame_table_source.h"
+#include "icon.h"
 #include "render.h"
 
 namespace {
@@ -21,7 +23,8 @@ int usage() {
     std::fputs(
         "usage: zvart build ART_DIR GAME_DIR\n"
         "       zvart frames ART_DIR OUT.cpp\n"
-        "       zvart render ART_DIR GAME_DIR PNG_DIR [SCALE]\n",
+        "       zvart render ART_DIR GAME_DIR PNG_DIR [SCALE]\n"
+        "       zvart icons ART_DIR OUT_DIR\n",
         stderr);
     return 2;
 }
@@ -45,6 +48,10 @@ int main(int argc, char** argv) {
         int scale = argc == 6 ? std::atoi(argv[5]) : 3;
         if (scale < 1 || scale > 16) return usage();
         zvart::render_all(argv[2], argv[3], argv[4], scale);
+        return 0;
+    }
+    if (command == "icons" && argc == 4) {
+        zvart::write_icons(argv[2], argv[3]);
         return 0;
     }
     return usage();

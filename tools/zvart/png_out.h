@@ -22,8 +22,13 @@ inline constexpr Palette palette_board = {{0x0000AA, 0x55FFFF, 0xFF55FF, 0xFFFFF
 // the pictures stay visible).
 inline constexpr uint32_t sheet_rgb = 0x606060;
 
-// Writes the canvas, each pixel a `scale` x `scale` square; clear pixels are
-// the sheet colour. Stops the tool on failure.
-void write_png(const std::string& path, const Canvas& canvas, const Palette& palette, int scale);
+// What clear pixels become: the sheet colour (review sheets) or
+// transparent (the program's icon).
+enum class ClearPixels { sheet, transparent };
+
+// Writes the canvas, each pixel a `scale` x `scale` square. Stops the tool
+// on failure.
+void write_png(const std::string& path, const Canvas& canvas, const Palette& palette, int scale,
+               ClearPixels clear = ClearPixels::sheet);
 
 }  // namespace zvart

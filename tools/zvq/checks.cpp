@@ -1,6 +1,10 @@
 #include "checks.h"
 
+#include <algorithm>
+
+#include "editor_rules.h"
 #include "encoder.h"
+#include "line_breaks.h"
 #include "questions/question_data.h"
 
 namespace {
@@ -51,7 +55,7 @@ struct Checker {
     }
 
     void category(int part, const SourceCategory& c);
-    void clue(int part, int row, const SourceClue& q);
+    void clue(const SourceCategory& c, const SourceClue& q);
     void response_markup(const SourceClue& q);
 };
 
@@ -115,12 +119,20 @@ void Checker::category(int part, const SourceCategory& c) {
     once(index.categories, c.line, "category", c.name);
 }
 
-void Checker::clue(int part, int row, const SourceClue& q) {
+void Checker::clue(const SourceCategory& c, const SourceClue& q) {
     alphabet(q.line, "clue", q.clue);
     alphabet(q.line, "response", q.response);
     length(q.line, "clue", q.clue, clue_bytes - 1);
     length(q.line, "response", q.response, response_bytes - 1);
     for (const auto& line : split(q.clue, '>')) fits(q.line, "clue line", line, screen_width);
+    // A '>' at the very end starts no line.
+    const auto breaks = std::count(q.clue.begin(), q.clue.end(), '>');
+    const auto lines = breaks + 1 - (!q.clue.empty() && q.clue.back() == '>' ? 1 : 0);
+    if (lines > clue_screen_lines) {
+        error(q.line, "the clue has " + std::to_string(lines) +
+                          " lines; the clue screen has room for " +
+                          std::to_string(clue_screen_lines) + " above the responder's name");
+    }
     if (q.phrase >= 0) {
         fits(q.line, "correct question phrase", std::string(source_phrase_names[q.phrase]) + " ",
              screen_width);
@@ -129,8 +141,7 @@ void Checker::clue(int part, int row, const SourceClue& q) {
     response_markup(q);
     once(index.clues, q.line, "clue", q.clue);
     once(index.responses, q.line, "response", required(split(q.response, '~')[0]));
-    (void)part;
-    (void)row;
+    check_editor_rules(set.path, c, q, errors);
 }
 
 // The first significant character of a form: a capital, a digit, or 0.
@@ -217,9 +228,7 @@ void check_question_set(const QuestionSetSource& set, CrossSetIndex& index,
     for (int part = 0; part < 3; ++part) {
         for (const auto& category : set.parts[part]) {
             checker.category(part, category);
-            for (std::size_t row = 0; row < category.clues.size(); ++row) {
-                checker.clue(part, static_cast<int>(row), category.clues[row]);
-            }
+            for (const auto& clue : category.clues) checker.clue(category, clue);
         }
     }
     const auto bytes = encode_strings(file_order_strings(set));

@@ -1,11 +1,20 @@
 // zvq: the question-set tool.
 //
-//   zvq check SET.zq...          check sets (also against each other)
+//   zvq check [--strict] SET.zq...  check sets (also against each other);
+//                                   --strict fails on undecided warnings too
 //   zvq compile SET.zq OUT.zvq   compile one set
 //   zvq decompile IN.zvq [OUT]   write a question file back as source
 //   zvq build DIR SET.zq...      check all, then compile setNN.zq to DIR/zN.zvq
+//   zvq import FILE.csv [OUT.zq] turn a spreadsheet into a set's source
+//                                (checked; problems name the CSV's rows)
+//   zvq sheet [--dir GAME_DIR] SET.zq OUT.png
+//                                draw both boards and every clue screen on
+//                                one contact sheet (the game's pictures and
+//                                fonts from GAME_DIR, by default the build's)
 //
-// Problems are printed as FILE:LINE: message; any problem exits with 1.
+// Problems are printed as FILE:LINE: message (FILE:LINE: warning: message for
+// an editor's warning); an error exits with 1, and so does a warning under
+// --strict. The build fails on errors only.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -15,6 +24,8 @@
 #include <vector>
 
 #include "checks.h"
+#include "contact_sheet.h"
+#include "csv_import.h"
 #include "decompile.h"
 #include "encoder.h"
 #include "set_source.h"
@@ -36,14 +47,21 @@ bool write_file(const std::string& path, const std::string& bytes) {
     return static_cast<bool>(out);
 }
 
-void report(const std::vector<SourceError>& errors) {
+// Prints every problem; true when none of them fails the run.
+bool report(const std::vector<SourceError>& errors, bool strict) {
+    bool passed = true;
     for (const auto& e : errors) {
-        std::cerr << e.path << ":" << e.line << ": " << e.message << "\n";
+        std::cerr << e.path << ":" << e.line << ": " << (e.warning ? "warning: " : "") << e.message
+                  << "\n";
+        if (!e.warning || strict) passed = false;
     }
+    return passed;
 }
 
-// Parses and checks every set; false when any has a problem.
-bool check_all(const std::vector<std::string>& paths, std::vector<QuestionSetSource>& sets) {
+// Parses and checks every set; false when any has an error (or, when
+// strict, a warning).
+bool check_all(const std::vector<std::string>& paths, std::vector<QuestionSetSource>& sets,
+               bool strict = false) {
     std::vector<SourceError> errors;
     CrossSetIndex index;
     for (const auto& path : paths) {
@@ -55,8 +73,7 @@ bool check_all(const std::vector<std::string>& paths, std::vector<QuestionSetSou
         sets.push_back(parse_question_set(path, text, errors));
         check_question_set(sets.back(), index, errors);
     }
-    report(errors);
-    return errors.empty();
+    return report(errors, strict);
 }
 
 std::string compiled(const QuestionSetSource& set) {
@@ -111,9 +128,47 @@ int decompile(const std::string& in, const std::string& out) {
     return write_file(out, text) ? 0 : 1;
 }
 
+int import(const std::string& csv, const std::string& out) {
+    std::string text;
+    if (!read_file(csv, text)) {
+        std::cerr << csv << ": cannot be read\n";
+        return 1;
+    }
+    std::vector<SourceError> problems;
+    const auto imported = import_csv(csv, text, problems);
+    std::vector<SourceError> found;
+    CrossSetIndex index;
+    check_question_set(parse_question_set(csv, imported.source, found), index, found);
+    point_at_rows(imported, csv, found);
+    problems.insert(problems.end(), found.begin(), found.end());
+    if (!report(problems, false)) return 1;
+    if (out.empty()) {
+        std::cout << imported.source;
+        return 0;
+    }
+    return write_file(out, imported.source) ? 0 : 1;
+}
+
+int sheet(std::vector<std::string> rest) {
+    std::string game_dir = ZOLTRIVA_GAME_DIR;
+    if (rest.size() == 4 && rest[0] == "--dir") {
+        game_dir = rest[1];
+        rest.erase(rest.begin(), rest.begin() + 2);
+    }
+    if (rest.size() != 2) return 2;
+    std::vector<QuestionSetSource> sets;
+    if (!check_all({rest[0]}, sets)) return 1;
+    if (!write_contact_sheet(sets[0], game_dir, rest[1])) {
+        std::cerr << rest[1] << ": cannot be written\n";
+        return 1;
+    }
+    return 0;
+}
+
 int usage() {
-    std::cerr << "usage: zvq check SET.zq... | compile SET.zq OUT.zvq | "
-                 "decompile IN.zvq [OUT.zq] | build DIR SET.zq...\n";
+    std::cerr << "usage: zvq check [--strict] SET.zq... | compile SET.zq OUT.zvq | "
+                 "decompile IN.zvq [OUT.zq] | build DIR SET.zq... | import FILE.csv [OUT.zq] | "
+                 "sheet [--dir GAME_DIR] SET.zq OUT.png\n";
     return 2;
 }
 
@@ -124,8 +179,11 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     std::vector<std::string> rest(argv + 2, argv + argc);
     if (command == "check") {
+        const bool strict = rest[0] == "--strict";
+        if (strict) rest.erase(rest.begin());
+        if (rest.empty()) return usage();
         std::vector<QuestionSetSource> sets;
-        return check_all(rest, sets) ? 0 : 1;
+        return check_all(rest, sets, strict) ? 0 : 1;
     }
     if (command == "compile" && rest.size() == 2) {
         std::vector<QuestionSetSource> sets;
@@ -134,6 +192,13 @@ int main(int argc, char** argv) {
     }
     if (command == "decompile" && rest.size() <= 2) {
         return decompile(rest[0], rest.size() == 2 ? rest[1] : "");
+    }
+    if (command == "sheet") {
+        const int status = sheet(rest);
+        return status == 2 ? usage() : status;
+    }
+    if (command == "import" && rest.size() <= 2) {
+        return import(rest[0], rest.size() == 2 ? rest[1] : "");
     }
     if (command == "build" && rest.size() >= 1) {
         const std::string dir = rest[0];

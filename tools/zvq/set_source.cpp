@@ -1,12 +1,18 @@
 #include "set_source.h"
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
+
+#include "line_breaks.h"
 
 const char* const source_phrase_names[18] = {
     "WHAT IS",  "WHAT IS A",   "WHAT IS AN", "WHAT IS THE", "WHAT ARE", "WHAT ARE THE",
     "WHAT WAS", "WHAT WAS THE", "(none 8)",  "(none 9)",    "WHO IS",   "WHO IS THE",
     "WHO WAS",  "WHO WAS THE", "WHO ARE",    "WHO ARE THE", "WHO WERE", "WHO WERE THE",
 };
+
+const char* const decided_rule_names[3] = {"giveaway", "small", "tense"};
 
 namespace {
 
@@ -45,9 +51,34 @@ struct Parser {
 
     void error(const std::string& message) { errors.push_back({set.path, line, message}); }
 
+    // `decided RULE [RULE...]`, the optional fifth field of a clue line.
+    std::vector<std::string> decided_mark(const std::string& field) {
+        std::istringstream words(field);
+        std::string word;
+        std::vector<std::string> rules;
+        if (!(words >> word) || word != "decided") {
+            error("the fifth field of a clue line is 'decided RULE...'");
+            return rules;
+        }
+        while (words >> word) {
+            const bool known =
+                std::find(std::begin(decided_rule_names), std::end(decided_rule_names), word) !=
+                std::end(decided_rule_names);
+            if (known) {
+                rules.push_back(word);
+            } else {
+                error("'" + word + "' is not a rule to decide (giveaway, small or tense)");
+            }
+        }
+        if (rules.empty() && field == "decided") error("'decided' names no rule");
+        return rules;
+    }
+
     void clue_line(const std::string& text) {
         const auto fields = split_fields(text);
-        if (fields.size() != 4) return error("a clue line is VALUE | PHRASE | CLUE | RESPONSE");
+        if (fields.size() != 4 && fields.size() != 5) {
+            return error("a clue line is VALUE | PHRASE | CLUE | RESPONSE [| decided RULE...]");
+        }
         if (part < 0 || set.parts[part].empty()) return error("a clue before any category");
         SourceCategory& category = set.parts[part].back();
         const std::size_t row = category.clues.size();
@@ -56,7 +87,9 @@ struct Parser {
         if (fields[0] != expected) {
             error("clue value '" + fields[0] + "' where '" + expected + "' comes next");
         }
-        SourceClue clue{line, phrase_number(fields[1]), fields[2], fields[3]};
+        // A clue written without `>` is broken into the screen's lines here.
+        SourceClue clue{line, phrase_number(fields[1]), break_clue(fields[2]), fields[3], {}};
+        if (fields.size() == 5) clue.decided = decided_mark(fields[4]);
         if (clue.phrase < 0) error("phrase '" + fields[1] + "' is not one of the 18");
         // A leading '_' stands for the leading space of a strict number.
         if (!clue.response.empty() && clue.response[0] == '_') clue.response[0] = ' ';

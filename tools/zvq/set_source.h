@@ -9,6 +9,9 @@ struct SourceClue {
     int phrase = -1;  // 0..17
     std::string clue;
     std::string response;
+    // The editor's rules the line's mark keeps on purpose (`decided giveaway`,
+    // `decided small`, `decided tense`); the compiled set never sees them.
+    std::vector<std::string> decided;
 };
 
 struct SourceCategory {
@@ -28,7 +31,13 @@ struct SourceError {
     std::string path;
     int line;
     std::string message;
+    // A warning is an editor's rule for a person to decide; it never stops a
+    // build (see `zvq check --strict`).
+    bool warning = false;
 };
+
+// The rules a clue line's mark may name.
+extern const char* const decided_rule_names[3];
 
 // The eighteen question phrases as written in sources (without the trailing
 // space); the two empty ones have placeholder names.

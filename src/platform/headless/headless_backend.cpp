@@ -219,14 +219,19 @@ void HeadlessBackend::render_wav_until(GameTime when) {
     }
 }
 
-void HeadlessBackend::shutting_down(int) {
-    if (!save_screen("exit")) std::fprintf(stderr, "cannot write the screenshot exit.png\n");
+// Both last files are written whatever becomes of the other. Output that
+// is lost ends an orderly run with status 1; a run already ending on a
+// fatal error keeps its one line.
+void HeadlessBackend::shutting_down(int status) {
+    std::string lost;
+    if (!save_screen("exit")) lost = "cannot write the screenshot exit.png";
     if (wav_ != nullptr) {
         render_wav_until(now_);
-        if (!wav_->finish())
-            std::fprintf(stderr, "cannot write the sound file %s\n", options_.wav_path.c_str());
+        if (!wav_->finish() && lost.empty())
+            lost = "cannot write the sound file " + options_.wav_path;
         wav_.reset();
     }
+    if (!lost.empty() && status == 0) fail(lost);
 }
 
 }  // namespace

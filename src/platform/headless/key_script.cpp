@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/printable.h"
+
 namespace platform {
 namespace {
 
@@ -91,13 +93,13 @@ LineKind parse_script_line(std::string_view raw, ScriptCommand* out, std::string
         // names the space bar as well as SPACE does.
         const std::string_view name = argument == " " ? argument : trim(argument);
         if (keystroke_for_name(name, &out->key)) return LineKind::command;
-        *error = "unknown key \"" + std::string(name) + "\"";
+        *error = "unknown key \"" + printable(name) + "\"";
         return LineKind::error;
     }
     if (word == "wait") {
         out->kind = ScriptCommand::Kind::wait;
         if (parse_seconds(trim(argument), &out->wait)) return LineKind::command;
-        *error = "bad number of seconds \"" + std::string(trim(argument)) + "\"";
+        *error = "bad number of seconds \"" + printable(trim(argument)) + "\"";
         return LineKind::error;
     }
     if (word == "shot") {
@@ -105,10 +107,10 @@ LineKind parse_script_line(std::string_view raw, ScriptCommand* out, std::string
         out->text = std::string(trim(argument));
         if (!out->text.empty() && out->text.find('/') == std::string::npos)
             return LineKind::command;
-        *error = "bad shot name \"" + out->text + "\"";
+        *error = "bad shot name \"" + printable(out->text) + "\"";
         return LineKind::error;
     }
-    *error = "unknown command \"" + std::string(word) + "\"";
+    *error = "unknown command \"" + printable(word) + "\"";
     return LineKind::error;
 }
 

@@ -25,6 +25,12 @@ constexpr int64_t drift_share = 16;
 bool SdlAudio::open(uint64_t clock_origin) {
     clock_origin_ = clock_origin;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    available_ = open_device();
+    if (!available_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return available_;
+}
+
+bool SdlAudio::open_device() {
     SDL_AudioSpec wanted{};
     wanted.freq = static_cast<int>(SpeakerRenderer::sample_rate_hz);
     wanted.format = AUDIO_S16SYS;
@@ -33,36 +39,59 @@ bool SdlAudio::open(uint64_t clock_origin) {
     wanted.callback = &SdlAudio::callback;
     wanted.userdata = this;
     SDL_AudioSpec got{};
+    // The callback is not running yet: its state is ours to set.
+    last_sound_ = SDL_GetPerformanceCounter();
+    synced_ = false;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
-    if (device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
+    if (device_ == 0) return false;
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
-void SdlAudio::close() {
-    if (device_ == 0) return;
+void SdlAudio::sleep_device() {
     SDL_CloseAudioDevice(device_);
     device_ = 0;
+}
+
+void SdlAudio::close() {
+    if (!available_) return;
+    if (device_ != 0) sleep_device();
+    available_ = false;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::change(GameTime when, uint16_t divisor, bool sounding) {
-    if (device_ == 0) return;
+    if (!available_) return;
+    if (device_ == 0) {
+        // Asleep, the speaker is at rest: only a tone needs the device. One
+        // that cannot be opened again leaves the game silent, as at the start.
+        if (!sounding) return;
+        available_ = open_device();
+        if (!available_) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
+        }
+    }
     SDL_LockAudioDevice(device_);
     queued_.push_back(Change{when, divisor, sounding});
     SDL_UnlockAudioDevice(device_);
 }
 
-void SdlAudio::set_paused(bool paused, uint64_t clock_origin) {
+void SdlAudio::idle() {
     if (device_ == 0) return;
+    const uint64_t sleep_after = SDL_GetPerformanceFrequency() * sleep_after_ms_ / 1000;
     SDL_LockAudioDevice(device_);
+    const bool silent = queued_.empty() && SDL_GetPerformanceCounter() - last_sound_ >= sleep_after;
+    SDL_UnlockAudioDevice(device_);
+    if (silent) sleep_device();
+}
+
+void SdlAudio::set_paused(bool paused, uint64_t clock_origin) {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
     paused_ = paused;
     clock_origin_ = clock_origin;
     synced_ = false;
-    SDL_UnlockAudioDevice(device_);
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
 }
 
 void SdlAudio::callback(void* self, Uint8* stream, int bytes) {
@@ -99,6 +128,9 @@ void SdlAudio::fill(int16_t* samples, std::size_t count) {
     }
     queued_.clear();
     renderer_.render(samples, count);
+    if (std::any_of(samples, samples + count, [](int16_t sample) { return sample != 0; })) {
+        last_sound_ = SDL_GetPerformanceCounter();
+    }
 }
 
 }  // namespace platform

@@ -83,6 +83,7 @@ GameTime SdlBackend::now() {
 
 void SdlBackend::idle_until(GameTime deadline) {
     display_.present_if_changed();
+    audio_.idle();
     SDL_Event event;
     if (paused_) {
         if (SDL_WaitEventTimeout(&event, paused_wait_ms) != 0) handle(event);
