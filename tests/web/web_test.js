@@ -9,6 +9,7 @@ const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 const { withBrowser, openGamePage, wait_ms } = require("./game_page.js");
+const { serveSite } = require("./site_server.js");
 
 const site = process.env.ZOLTRIVA_WEB_SITE;
 const program = process.env.ZOLTRIVA_PROGRAM;
@@ -234,6 +235,20 @@ const cases = {
     await game.page.goto(`${url}?time=25:00`);
     assert.match(await endedText(game),
         /The game stopped: the start time must be HH:MM or HH:MM:SS\s*Play again/);
+
+    // A site whose game data cannot be fetched says so instead of hanging.
+    const broken = fs.mkdtempSync(path.join(os.tmpdir(), "zoltriva-site-"));
+    for (const name of fs.readdirSync(site)) {
+      if (name !== "zoltriva.data") fs.copyFileSync(path.join(site, name), path.join(broken, name));
+    }
+    const server = await serveSite(broken);
+    try {
+      const failing = await openGamePage(browser, outputDirectory);
+      await failing.page.goto(server.url);
+      assert.match(await endedText(failing), /The game stopped: .*zoltriva\.data/);
+    } finally {
+      await server.close();
+    }
   },
 };
 
