@@ -266,7 +266,9 @@ void file_close(int handle) {
 }
 
 int file_delete(const char* name) {
-    return unlink(path_for_writing(name).c_str()) == 0 ? 0 : -1;
+    if (unlink(path_for_writing(name).c_str()) != 0) return -1;
+    backend().game_file_changed();
+    return 0;
 }
 
 long file_size(const char* name) {
@@ -287,7 +289,9 @@ int file_replace(const char* name, const void* data, std::size_t count) {
         unlink(temporary.c_str());
         return -1;
     }
-    return sync_directory(directory_of(target)) ? 0 : -1;
+    const bool synced = sync_directory(directory_of(target));
+    backend().game_file_changed();
+    return synced ? 0 : -1;
 }
 
 const char* file_error() {

@@ -154,6 +154,9 @@ class Backend {
     virtual void speaker_changed(GameTime when, uint16_t divisor, bool sounding) = 0;
     // The program is ending with `status`: flush logs, write last files.
     virtual void shutting_down(int status) = 0;
+    // One of the game's own files was replaced or deleted (the browser
+    // copies its files to lasting storage then).
+    virtual void game_file_changed() {}
 };
 
 void install_backend(Backend* backend);

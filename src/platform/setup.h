@@ -92,6 +92,11 @@ std::unique_ptr<Backend> make_sdl_backend(const SdlOptions& options);
 // directory is read-only (created when missing; empty on failure).
 std::string user_save_directory();
 
+// The browser page (built with emscripten only): the canvas, the page's
+// keys and audio node, the game clock standing still while the tab is
+// hidden, the game's own files copied to lasting storage after each change.
+std::unique_ptr<Backend> make_web_backend();
+
 // The time of day a headless run starts at, so that runs repeat exactly.
 inline constexpr TimeOfDay headless_start_time{12, 0, 0, 0};
 

@@ -2,7 +2,6 @@
 #include "platform/sdl/sdl_display.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform {
 namespace {
@@ -56,7 +55,6 @@ bool SdlDisplay::open(bool fullscreen, const char** error) {
     fullscreen_ = fullscreen;
     SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
     pixels_.resize(static_cast<std::size_t>(screen_width_px) * screen_height_px);
-    shown_memory_.assign(cga_memory_bytes, 0);
     dirty_ = true;
     return true;
 }
@@ -81,20 +79,9 @@ void SdlDisplay::toggle_fullscreen() {
 
 void SdlDisplay::present_if_changed() {
     if (window_ == nullptr) return;
-    if (!screen_changed() && !dirty_) return;
+    if (!watch_.changed() && !dirty_) return;
     dirty_ = false;
     draw();
-}
-
-bool SdlDisplay::screen_changed() {
-    bool changed = std::memcmp(shown_memory_.data(), cga_memory(), cga_memory_bytes) != 0;
-    for (int value = 0; value < 4; ++value) {
-        const uint32_t colour = palette_rgb(value);
-        changed = changed || colour != shown_colours_[value];
-        shown_colours_[value] = colour;
-    }
-    if (changed) std::memcpy(shown_memory_.data(), cga_memory(), cga_memory_bytes);
-    return changed;
 }
 
 SDL_Rect SdlDisplay::letterbox() const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/screen_watch.h"
 
 namespace platform {
 
@@ -28,21 +29,19 @@ class SdlDisplay {
     void present_if_changed();
 
  private:
-    bool screen_changed();
     void draw();
     SDL_Rect letterbox() const;
     bool prepare_scaled(int factor);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* screen_ = nullptr;      // the 320 x 200 picture
-    SDL_Texture* scaled_ = nullptr;      // the picture scaled by a whole factor
-    int scaled_factor_ = 0;              // that factor (0: none yet)
-    bool fullscreen_ = false;            // full screen on the desktop
-    bool dirty_ = true;                  // must be drawn whatever the screen holds
-    std::vector<uint8_t> shown_memory_;  // the screen memory last drawn
-    uint32_t shown_colours_[4] = {};     // and the colours it was drawn in
-    std::vector<uint32_t> pixels_;       // RGB pixels for the texture
+    SDL_Texture* screen_ = nullptr;  // the 320 x 200 picture
+    SDL_Texture* scaled_ = nullptr;  // the picture scaled by a whole factor
+    int scaled_factor_ = 0;          // that factor (0: none yet)
+    bool fullscreen_ = false;        // full screen on the desktop
+    bool dirty_ = true;              // must be drawn whatever the screen holds
+    ScreenWatch watch_;              // what was last drawn
+    std::vector<uint32_t> pixels_;   // RGB pixels for the texture
 };
 
 }  // namespace platform

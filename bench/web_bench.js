@@ -1,0 +1,59 @@
+// Times the browser version in headless Chromium: page load to the title
+// page drawn (five loads), then the renderer process's processor time over
+// 10 s at the player-count prompt and over 5 s of a clue's countdown
+// (three players, so no computer rings in), sound started.
+// usage: node web_bench.js SITE_DIRECTORY
+"use strict";
+const path = require("node:path");
+const { withBrowser, openGamePage } = require(path.join(__dirname, "../tests/web/game_page.js"));
+
+// The renderer processes' processor time so far, in seconds.
+async function rendererSeconds(browser) {
+  const session = await browser.target().createCDPSession();
+  const { processInfo } = await session.send("SystemInfo.getProcessInfo");
+  await session.detach();
+  return processInfo.filter((p) => p.type === "renderer").reduce((sum, p) => sum + p.cpuTime, 0);
+}
+
+async function cpuShare(browser, seconds) {
+  const before = await rendererSeconds(browser);
+  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  const used = (await rendererSeconds(browser)) - before;
+  return `${used.toFixed(3)} s in ${seconds} s: ${(100 * used / seconds).toFixed(1)}% of one core`;
+}
+
+async function main() {
+  await withBrowser(process.argv[2], async (browser, site) => {
+    const game = await openGamePage(browser, process.cwd());
+    const loads = [];
+    for (let i = 0; i < 5; ++i) {
+      await game.open(site.url, "time=12:00:00");
+      loads.push(await game.page.evaluate(() => Module.zvFirstFrameMs));
+    }
+    console.log(`page load to the title page: ${loads.map((ms) => ms.toFixed(0)).join(", ")} ms`);
+
+    await game.page.keyboard.press("x");
+    await game.waitForLog(/NUMBER OF PLAYERS/);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    console.log(`at the player-count prompt: ${await cpuShare(browser, 10)}`);
+
+    await game.press("3");
+    for (const name of ["AL", "BO", "CY"]) {
+      await game.waitForLog(/PLEASE TYPE YOUR NAME/, game.log.length);
+      await game.type(name);
+      await game.press("Enter");
+      await game.press("M");
+      await game.press("N");
+    }
+    await game.waitForLog(/AL CHOOSE A CATEGORY/);
+    await game.press("2");
+    await game.press("1");
+    await game.waitForLog(/ 0:07$/);
+    console.log(`during a clue's countdown: ${await cpuShare(browser, 5)}`);
+  });
+}
+
+main().catch((error) => {
+  console.error(error.stack || String(error));
+  process.exit(1);
+});

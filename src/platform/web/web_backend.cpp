@@ -1,0 +1,195 @@
+// The browser backend: the game clock on the page's monotonic clock
+// (standing still while the tab is hidden), the canvas, the keys the page
+// took and the speaker through the page's audio node.
+//
+// The speaker is rendered on game time, as headless, up to the game clock
+// each time the game idles, and the page queues the samples for its audio
+// node: so sound costs no wake-ups of its own, follows the game about 30 ms
+// behind and falls silent while the game clock stands still.
+//
+// The game clock starts when the game first waits, and a wake-up far later
+// than asked costs the game only a little of its time: so neither a slow
+// start (the browser compiling the program, a busy machine) nor a hiccup of
+// the browser moves the game on, and a run started at a given time of day
+// draws the same set as a headless run.
+//
+// The game code stays blocking: idle_until gives the browser control
+// (Asyncify unwinds the game's stack) until the next tick is due or a key
+// arrives, so the page stays responsive and a wait costs no processor.
+#include <emscripten.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/key_names.h"
+#include "platform/platform_internal.h"
+#include "platform/screen_watch.h"
+#include "platform/setup.h"
+#include "platform/speaker_renderer.h"
+#include "platform/web/web_page.h"
+
+namespace platform {
+namespace {
+
+// While the tab is hidden, the longest wait before looking again.
+constexpr int hidden_wait_ms = 250;
+// Timer cycles in a millisecond of the page's clock.
+constexpr double cycles_per_ms = pit_input_hz / 1000.0;
+// A wake-up later than this after the deadline (the browser was busy, as
+// while the page loads) gives the game only this much of the delay, so a
+// hiccup of the browser neither eats into a countdown nor skips ticks.
+constexpr GameTime late_wake_slack_cycles = pit_input_hz * 20 / 1000;
+// A key from the page: bit 16 marks a typed character.
+constexpr int typed_character_bit = 1 << 16;
+// While sound plays, the longest wait, so that the page's audio queue
+// (about 25 ms) never runs dry between two idles.
+constexpr int sounding_wait_ms = 16;
+// Samples handed to the page at a time.
+constexpr std::size_t audio_chunk_samples = 2048;
+
+class WebBackend final : public Backend {
+ public:
+    WebBackend();
+
+    GameTime now() override;
+    void idle_until(GameTime deadline) override;
+    void keyboard_polled(bool) override { web_page::keyboard_read(); }
+    void speaker_changed(GameTime when, uint16_t divisor, bool sounding) override;
+    void shutting_down(int status) override { web_page::game_ended(status); }
+    void game_file_changed() override { web_page::save_files(); }
+
+ private:
+    void play_sound();
+    void forgive_late_wake(GameTime deadline);
+    void take_keys();
+    void update_pause();
+    void present_if_changed();
+
+    bool clock_running_ = false;  // the game has waited once: its clock runs
+    double clock_origin_ms_ = 0;  // the page's clock at game time 0
+    bool paused_ = false;         // the game clock stands still
+    double paused_at_ms_ = 0;     // the page's clock when it stopped
+    ScreenWatch watch_;           // what the canvas shows
+    std::vector<uint32_t> rgb_;   // the screen as RGB pixels
+    std::vector<uint8_t> rgba_;   // and as the canvas's RGBA bytes
+    bool sound_on_ = false;       // the page plays the samples
+    GameTime sound_start_ = 0;    // the game time of the renderer's time 0
+    SpeakerRenderer speaker_;     // the sound, on game time from sound_start_
+    uint16_t divisor_ = 0;        // the speaker's tone as last changed
+    bool sounding_ = false;       // and whether it sounds
+};
+
+WebBackend::WebBackend()
+    : rgb_(static_cast<std::size_t>(screen_width_px) * screen_height_px), rgba_(rgb_.size() * 4) {}
+
+GameTime WebBackend::now() {
+    if (!clock_running_) return 0;
+    const double ms = (paused_ ? paused_at_ms_ : emscripten_get_now()) - clock_origin_ms_;
+    return ms > 0 ? static_cast<GameTime>(ms * cycles_per_ms) : 0;
+}
+
+void WebBackend::idle_until(GameTime deadline) {
+    if (!clock_running_) {
+        clock_origin_ms_ = emscripten_get_now();
+        clock_running_ = true;
+    }
+    present_if_changed();
+    take_keys();
+    update_pause();
+    play_sound();
+    if (paused_) {
+        web_page::sleep_ms(hidden_wait_ms);
+    } else {
+        const GameTime time = now();
+        if (time >= deadline) return;
+        int wait_ms =
+            static_cast<int>(std::ceil(static_cast<double>(deadline - time) / cycles_per_ms));
+        if (sound_on_ && wait_ms > sounding_wait_ms) wait_ms = sounding_wait_ms;
+        web_page::sleep_ms(wait_ms);
+        forgive_late_wake(deadline);
+    }
+    take_keys();
+    update_pause();
+}
+
+void WebBackend::forgive_late_wake(GameTime deadline) {
+    const GameTime latest = deadline + late_wake_slack_cycles;
+    const GameTime time = now();
+    if (paused_ || time <= latest) return;
+    clock_origin_ms_ += static_cast<double>(time - latest) / cycles_per_ms;
+}
+
+void WebBackend::take_keys() {
+    while (!key_buffer_full()) {
+        const int key = web_page::take_key();
+        if (key < 0) return;
+        if ((key & typed_character_bit) != 0) {
+            const Keystroke stroke = keystroke_for_character(static_cast<uint8_t>(key & 0xFF));
+            push_key(stroke.character, stroke.scan_code);
+        } else {
+            push_key(static_cast<uint8_t>(key & 0xFF), static_cast<uint8_t>((key >> 8) & 0xFF));
+        }
+    }
+}
+
+void WebBackend::update_pause() {
+    const bool pause = web_page::hidden();
+    if (pause == paused_) return;
+    const double ms = emscripten_get_now();
+    if (pause) {
+        paused_at_ms_ = ms;
+    } else {
+        clock_origin_ms_ += ms - paused_at_ms_;
+    }
+    paused_ = pause;
+}
+
+void WebBackend::present_if_changed() {
+    if (!watch_.changed()) return;
+    screen_to_rgb(rgb_.data());
+    for (std::size_t i = 0; i < rgb_.size(); ++i) {
+        const uint32_t colour = rgb_[i];
+        rgba_[4 * i] = static_cast<uint8_t>(colour >> 16);
+        rgba_[4 * i + 1] = static_cast<uint8_t>(colour >> 8);
+        rgba_[4 * i + 2] = static_cast<uint8_t>(colour);
+        rgba_[4 * i + 3] = 0xFF;
+    }
+    web_page::draw(rgba_.data());
+}
+
+// Until the page plays sound only the speaker's state is kept; from then
+// on the renderer's time line is game time since that moment.
+void WebBackend::speaker_changed(GameTime when, uint16_t divisor, bool sounding) {
+    divisor_ = divisor;
+    sounding_ = sounding;
+    if (sound_on_)
+        speaker_.change(when > sound_start_ ? when - sound_start_ : 0, divisor, sounding);
+}
+
+// Renders the samples up to the game clock and hands them to the page.
+void WebBackend::play_sound() {
+    if (!sound_on_) {
+        if (!web_page::sound_playing()) return;
+        sound_on_ = true;
+        sound_start_ = now();
+        speaker_.change(0, divisor_, sounding_);
+    }
+    int16_t samples[audio_chunk_samples];
+    const uint64_t due = SpeakerRenderer::samples_before(now() - sound_start_);
+    while (speaker_.samples_rendered() < due) {
+        const uint64_t left = due - speaker_.samples_rendered();
+        const std::size_t count =
+            left < audio_chunk_samples ? static_cast<std::size_t>(left) : audio_chunk_samples;
+        speaker_.render(samples, count);
+        web_page::play_samples(samples, static_cast<int>(count));
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> make_web_backend() {
+    return std::make_unique<WebBackend>();
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// What the web backend asks of the page around it (www/pre.js and
+// www/page.js): sleeping while the browser runs, the keys pressed, whether
+// the tab is hidden, the canvas, the sound, lasting storage and the end of
+// the game.
+#pragma once
+
+#include <cstdint>
+
+namespace platform::web_page {
+
+// Gives the browser control for up to `ms` milliseconds; a key or the tab
+// being hidden or shown ends the wait early.
+void sleep_ms(int ms);
+// The next key the page took, or -1: bit 16 set for a typed character (in
+// the low byte), else the PC keystroke (scan code << 8 | character).
+int take_key();
+// The game read the keyboard (counted on the page, so that tests press a
+// key only once the game waits for one).
+void keyboard_read();
+// True while the tab is hidden.
+bool hidden();
+// Draws 320 x 200 RGBA pixels onto the canvas.
+void draw(const uint8_t* rgba);
+// True once the page plays sound (after the player's first key or click).
+bool sound_playing();
+// Queues `count` samples of the speaker (48 kHz) for the page's audio node.
+void play_samples(const int16_t* samples, int count);
+// Copies the game's own files to the browser's lasting storage.
+void save_files();
+// The game has ended with `status` (1: on the error it printed last).
+void game_ended(int status);
+
+}  // namespace platform::web_page

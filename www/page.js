@@ -1,0 +1,217 @@
+// The page around the game: its parameters, the keys, the sound, full
+// screen, and what the page says when the game ends or cannot go on.
+// It prepares `Module` for zoltriva.js (the game built with emscripten).
+//
+// Page parameters: ?time=HH:MM:SS starts the game's clock at that time of
+// day instead of the computer's (a headless run starts at 12:00:00, so
+// the same keys then give the same game); ?off starts with the sound off;
+// ?mono the monochrome presentation; ?log writes the event log to the
+// browser's console.
+"use strict";
+
+(function () {
+  const canvas = document.getElementById("screen");
+  const overlay = document.getElementById("overlay");
+  const statusLine = document.getElementById("status");
+  const endedLine = document.getElementById("ended");
+
+  // Keys the game knows by name, as the PC keyboard gives them:
+  // [character, scan code]. Other keys give the character they type.
+  const namedKeys = {
+    Enter: [13, 0x1c], Backspace: [8, 0x0e], Escape: [27, 0x01], Tab: [9, 0x0f],
+    F1: [0, 0x3b], F2: [0, 0x3c], F3: [0, 0x3d], F4: [0, 0x3e], F5: [0, 0x3f],
+    F6: [0, 0x40], F7: [0, 0x41], F8: [0, 0x42], F9: [0, 0x43], F10: [0, 0x44],
+    F12: [0, 0x86], Home: [0, 0x47], ArrowUp: [0, 0x48], PageUp: [0, 0x49],
+    ArrowLeft: [0, 0x4b], ArrowRight: [0, 0x4d], End: [0, 0x4f], ArrowDown: [0, 0x50],
+    PageDown: [0, 0x51], Insert: [0, 0x52], Delete: [0, 0x53],
+  };
+  // A typed character as the game's backend takes it (see web_page.h).
+  const typedCharacterBit = 1 << 16;
+
+  function argumentsFromPage() {
+    const params = new URLSearchParams(location.search);
+    const args = [];
+    if (params.has("time")) args.push("--time", params.get("time"));
+    if (params.has("log")) args.push("--log", "-");
+    if (params.has("off")) args.push("OFF");
+    if (params.has("mono")) args.push("MONO");
+    return args;
+  }
+
+  let lastError = ""; // the last line the game wrote to standard error
+  let runtimeReady = false; // the program runs and may be called
+  let started = false; // the first key or click has come
+  let audioContext = null;
+
+  function say(line) {
+    statusLine.textContent = line;
+    statusLine.hidden = false;
+  }
+
+  function showEnd(text) {
+    overlay.hidden = true;
+    document.getElementById("ended-text").textContent = text;
+    endedLine.hidden = false;
+    Module.zvSoundPlaying = false;
+    sendSamples = null;
+    if (audioContext) audioContext.close();
+    audioContext = null;
+    runtimeReady = false;
+  }
+
+  window.zvLoadFailed = function (what) {
+    showEnd("The game could not be loaded (" + what + ").");
+  };
+
+  window.Module = {
+    canvas: canvas,
+    arguments: argumentsFromPage(),
+    zvKeys: [],
+    zvFrames: 0,
+    zvAudioPeak: 0,
+    print: function (text) {
+      console.log(text);
+    },
+    printErr: function (text) {
+      lastError = text;
+      console.warn(text);
+    },
+    onRuntimeInitialized: function () {
+      runtimeReady = true;
+      if (!started) overlay.textContent = "Press a key or click to start";
+    },
+    onAbort: function (what) {
+      showEnd("The game stopped: " + (what || lastError));
+    },
+    zvGameEnded: function (status) {
+      showEnd(status === 0 ? "The game has ended." : "The game stopped: " + lastError);
+    },
+    zvSavesFailed: function (message) {
+      say("This browser does not let the game save (" + message +
+          "): the champions list and the sets played are forgotten on leaving.");
+    },
+  };
+
+  window.addEventListener("error", function (event) {
+    if (endedLine.hidden) showEnd("The game stopped: " + event.message);
+  });
+
+  // ---- Sound ------------------------------------------------------------
+
+  // At 48 kHz: play from 25 ms queued, never more than 100 ms behind (the
+  // same figures as in speaker-worklet.js).
+  const startSamples = 1200;
+  const mostSamples = 4800;
+
+  // The game's samples, as floats, to wherever the output takes them.
+  let sendSamples = null;
+
+  Module.zvPlaySamples = function (samples) {
+    const out = new Float32Array(samples.length);
+    let peak = Module.zvAudioPeak;
+    for (let i = 0; i < samples.length; ++i) {
+      out[i] = samples[i] / 32768;
+      peak = Math.max(peak, Math.abs(samples[i]));
+    }
+    Module.zvAudioPeak = peak;
+    if (sendSamples) sendSamples(out);
+  };
+
+  // An AudioWorklet where the browser gives one (a secure page), else a
+  // ScriptProcessor on the page's own thread.
+  async function startSound() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    audioContext = new Context({ sampleRate: 48000 });
+    Module.zvAudioContext = audioContext;
+    const context = audioContext;
+    context.resume();
+    if (context.audioWorklet) {
+      try {
+        await context.audioWorklet.addModule("speaker-queue.js");
+        await context.audioWorklet.addModule("speaker-worklet.js");
+        const node = new AudioWorkletNode(context, "speaker-feed",
+            { numberOfInputs: 0, outputChannelCount: [1] });
+        node.connect(context.destination);
+        sendSamples = (samples) => node.port.postMessage(samples, [samples.buffer]);
+        Module.zvSoundPlaying = true;
+        return;
+      } catch (error) {
+        console.warn("no audio worklet, using a script processor: " + error);
+      }
+    }
+    const queue = new SpeakerQueue(startSamples, mostSamples);
+    const processor = context.createScriptProcessor(1024, 0, 1);
+    processor.onaudioprocess = (event) => queue.pull(event.outputBuffer.getChannelData(0));
+    processor.connect(context.destination);
+    sendSamples = (samples) => queue.push(samples);
+    Module.zvSoundPlaying = true;
+  }
+
+  // Browsers let sound start only on a key or a click.
+  function start() {
+    if (started || !runtimeReady) return;
+    started = true;
+    overlay.hidden = true;
+    startSound();
+  }
+
+  // ---- Keys -------------------------------------------------------------
+
+  function keyCode(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey) return null;
+    const named = namedKeys[event.key];
+    if (named) return (named[1] << 8) | named[0];
+    if (event.key.length !== 1) return null;
+    const character = event.key.charCodeAt(0);
+    return character >= 32 && character < 127 ? typedCharacterBit | character : null;
+  }
+
+  function wakeGame() {
+    if (Module.zvWake) Module.zvWake();
+  }
+
+  document.addEventListener("keydown", function (event) {
+    if (event.key === "F11") {
+      event.preventDefault();
+      if (!event.repeat) toggleFullScreen();
+      return;
+    }
+    const key = keyCode(event);
+    if (key !== null) event.preventDefault();
+    // A key counts once, when it goes down.
+    if (event.repeat) return;
+    if (!started) {
+      start();
+      return;
+    }
+    if (key === null || !runtimeReady) return;
+    Module.zvKeys.push(key);
+    wakeGame();
+  });
+
+  overlay.addEventListener("click", start);
+  canvas.addEventListener("click", start);
+  document.addEventListener("visibilitychange", wakeGame);
+
+  // ---- Full screen and the end -------------------------------------------
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else {
+      document.getElementById("stage").requestFullscreen().catch(function () {});
+    }
+  }
+
+  for (const button of document.querySelectorAll("button")) {
+    // A button must not keep the focus: Space would press it again.
+    button.addEventListener("click", function () {
+      button.blur();
+    });
+  }
+  document.getElementById("fullscreen").addEventListener("click", toggleFullScreen);
+  document.getElementById("again").addEventListener("click", function () {
+    location.reload();
+  });
+})();
