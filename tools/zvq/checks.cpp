@@ -5,11 +5,12 @@
 #include "editor_rules.h"
 #include "encoder.h"
 #include "line_breaks.h"
+#include "platform/platform.h"
 #include "questions/question_data.h"
 
 namespace {
 
-constexpr int screen_width = 320;
+constexpr int screen_width = platform::screen_width_px;
 constexpr int max_typed_characters = 34;
 constexpr const char* value_labels[2][5] = {
     {"          $100", "          $200", "          $300", "          $400", "          $500"},
