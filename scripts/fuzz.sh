@@ -68,8 +68,6 @@ make_seeds() {
     seed key_script setup
   printf '# a comment\n\nkey SPACE\nkey a\ntype WHAT IS A LION\nwait 7\nkey BACKSPACE\n' |
     seed key_script play
-  printf -- '--headless\0--keys\0-\0OFF\0' | seed command_line headless
-  printf -- '--dir\0/tmp\0--log\0-\0MONO\0--preview\0board\0' | seed command_line preview
 }
 
 run_target() {
