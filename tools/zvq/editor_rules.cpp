@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace {
 
@@ -180,12 +181,13 @@ std::vector<std::string> optional_distinctions(const std::string& response) {
 }
 
 std::string past_tense_sign(int phrase, const std::string& clue) {
-    // WHAT IS .. WHAT ARE THE (0-5), WHO IS, WHO IS THE (10-11), WHO ARE,
-    // WHO ARE THE (14-15).
-    const bool present = (phrase >= 0 && phrase <= 5) || phrase == 10 || phrase == 11 ||
-                         phrase == 14 || phrase == 15;
-    const bool asks_who = phrase >= 10;
+    if (phrase < 0 || phrase >= static_cast<int>(std::size(source_phrase_names))) return "";
+    // The phrase's own words say its tense and whom it asks for.
+    const auto phrase_words = words_of(source_phrase_names[phrase]);
+    const bool present =
+        phrase_words.size() >= 2 && (phrase_words[1].text == "IS" || phrase_words[1].text == "ARE");
     if (!present) return "";
+    const bool asks_who = phrase_words[0].text == "WHO";
     static const char* const past_auxiliaries[] = {"WAS", "WERE", "DID", "HAD"};
     static const char* const present_finite[] = {"IS", "ARE", "HAS", "HAVE", "DOES", "DO"};
     const auto words = words_of(upper(clue));
