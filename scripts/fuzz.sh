@@ -47,7 +47,10 @@ make_seeds() {
   done | seed champions_file full
   head -c 76 /dev/zero | seed flags_file none_played
   for i in $(seq 1 38); do printf '\1\0'; done | seed flags_file all_played
-  # Each picture and font file the previews read, under each preview.
+  # Each picture and font file the previews read, under each preview. A
+  # seed's first byte is the file's place in damaged_files, its second the
+  # preview's in preview_names (tests/fuzz/picture_files_fuzz.cpp): the
+  # lists here are in their order.
   local files=(bd1.dat bd2.dat champ.dat dd.dat dj.dat final.dat mon1.dat mon2.dat mono.dat
     num1.dat num2.dat small.dat zg1.dat zlogo.dat zol1.dat zol2.dat zol3.dat zol4.dat zol5.dat
     zol6.dat zol7.dat zol8.dat mono.esi micprint.esi micprint.dat)
@@ -68,8 +71,6 @@ make_seeds() {
     seed key_script setup
   printf '# a comment\n\nkey SPACE\nkey a\ntype WHAT IS A LION\nwait 7\nkey BACKSPACE\n' |
     seed key_script play
-  printf -- '--headless\0--keys\0-\0OFF\0' | seed command_line headless
-  printf -- '--dir\0/tmp\0--log\0-\0MONO\0--preview\0board\0' | seed command_line preview
 }
 
 run_target() {

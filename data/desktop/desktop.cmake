@@ -13,7 +13,7 @@ foreach(size IN LISTS icon_sizes)
 endforeach()
 add_custom_command(
   OUTPUT ${icon_outputs}
-  COMMAND zvart icons "${PROJECT_SOURCE_DIR}/data/art" "${desktop_out}/icons"
+  COMMAND zvart icons "${PROJECT_SOURCE_DIR}/data/art" "${desktop_out}/icons" ${icon_sizes}
   DEPENDS zvart "${PROJECT_SOURCE_DIR}/data/art/icon/icon.art"
   COMMENT "Drawing the program's icon"
   VERBATIM)

@@ -42,11 +42,6 @@ void read_champions_file();
 // Writes slots 0..9, replacing the file at once; the program ends with a
 // fatal error when it cannot be written.
 void write_champions_file();
-// The same two on the file's bytes: the complete records of `size` bytes
-// into the table, and the list as the file's champions_file_bytes. A name
-// read comes back exactly as it was written.
-void decode_champions_file(const uint8_t* bytes, std::size_t size);
-void encode_champions_file(uint8_t* bytes);
 
 // ---- The registration of a human seat ----------------------------------------------------
 

@@ -65,8 +65,7 @@ void encode_record(const ChampionEntry& entry, uint8_t* record) {
     put16(record + gender_at, static_cast<uint16_t>(entry.gender));
 }
 
-}  // namespace
-
+// The complete records of `size` bytes into the table.
 void decode_champions_file(const uint8_t* bytes, std::size_t size) {
     // Only whole records count; a cut-off last record leaves its slot alone.
     std::size_t records = size / champion_record_bytes;
@@ -77,11 +76,14 @@ void decode_champions_file(const uint8_t* bytes, std::size_t size) {
     champions[champion_slots - 1].name[0] = '\0';
 }
 
+// The list as the file's champions_file_bytes.
 void encode_champions_file(uint8_t* bytes) {
     std::memset(bytes, 0, champions_file_bytes);
     const int count = champion_count();
     for (int k = 0; k < count; ++k) encode_record(champions[k], bytes + k * champion_record_bytes);
 }
+
+}  // namespace
 
 void read_champions_file() {
     const int handle = platform::file_open_read(champions_file);

@@ -61,6 +61,14 @@ void merge(uint8_t* screen, int offset, uint8_t bits, uint8_t mask, int block_op
     screen[offset] = static_cast<uint8_t>((old & ~mask) | (combine(old, bits, block_op) & mask));
 }
 
+// How many whole rows of a block's data lie inside its `block_bytes` (at
+// least its header).
+int rows_inside(int height, int stored_bytes, std::size_t block_bytes) {
+    const std::size_t room =
+        (block_bytes - image_block_header_bytes) / static_cast<std::size_t>(stored_bytes);
+    return room < static_cast<std::size_t>(height) ? static_cast<int>(room) : height;
+}
+
 }  // namespace
 
 void save_block(int x1, int y1, int x2, int y2, ImageBlock* block) {
@@ -84,14 +92,6 @@ void save_block(int x1, int y1, int x2, int y2, ImageBlock* block) {
             *out++ = static_cast<uint8_t>(value & keep);
         }
     }
-}
-
-// How many whole rows of a block's data lie inside its `block_bytes`.
-int rows_inside(int height, int stored_bytes, std::size_t block_bytes) {
-    if (block_bytes < image_block_header_bytes) return 0;
-    const std::size_t room =
-        (block_bytes - image_block_header_bytes) / static_cast<std::size_t>(stored_bytes);
-    return room < static_cast<std::size_t>(height) ? static_cast<int>(room) : height;
 }
 
 void restore_block(int x, int y, const ImageBlock* block, std::size_t block_bytes, int block_op) {

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "platform/platform_internal.h"
@@ -38,6 +39,9 @@ int failed(const char* text = nullptr) {
 }
 
 constexpr const char* not_regular = "not a regular file";
+// A replace's temporary file lives for a write and a flush; one this old
+// was left by a replace that never finished.
+constexpr std::time_t temporary_stale_after_s = 60;
 
 const std::string& writable_directory() {
     return save_directory.empty() ? data_directory : save_directory;
@@ -130,17 +134,22 @@ bool temporary_of(const char* entry, const std::string& name) {
 }
 
 // Removes the temporary files a replace of `target` that was cut short (the
-// program killed before its rename) left beside it.
+// program killed before its rename) left beside it. A recent one may be
+// another game's replace of the same save in progress, and stays.
 void remove_stale_temporaries(const std::string& target) {
     const std::string directory = directory_of(target);
     const std::string name = target.substr(target.rfind('/') + 1);
     DIR* listing = opendir(directory.c_str());
     if (listing == nullptr) return;
+    const std::time_t now = std::time(nullptr);
     while (const dirent* entry = readdir(listing)) {
         if (!temporary_of(entry->d_name, name)) continue;
         const std::string stale = join(directory, entry->d_name);
         struct stat info {};
-        if (lstat(stale.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(stale.c_str());
+        if (lstat(stale.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            now - info.st_mtime >= temporary_stale_after_s) {
+            unlink(stale.c_str());
+        }
     }
     closedir(listing);
 }

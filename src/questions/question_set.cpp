@@ -12,15 +12,6 @@
 
 int16_t played_sets[question_set_count];
 
-// Sets the record does not cover (a short file) count as unplayed.
-void decode_played_record(const uint8_t* bytes, std::size_t size) {
-    std::memset(played_sets, 0, sizeof played_sets);
-    if (size > 2 * question_set_count) size = 2 * question_set_count;
-    for (std::size_t k = 0; k + 1 < size; k += 2) {
-        played_sets[k / 2] = static_cast<int16_t>(bytes[k] | bytes[k + 1] << 8);
-    }
-}
-
 namespace {
 
 // The set number taken by the last load.
@@ -31,6 +22,16 @@ constexpr std::size_t played_record_bytes = 2 * question_set_count;
 [[noreturn]] void fail(const char* message) {
     set_video_mode(3, 0, 0);
     platform::fatal_error(message);
+}
+
+// The flags from the record's bytes; sets the record does not cover (a
+// short file) count as unplayed.
+void decode_played_record(const uint8_t* bytes, std::size_t size) {
+    std::memset(played_sets, 0, sizeof played_sets);
+    if (size > played_record_bytes) size = played_record_bytes;
+    for (std::size_t k = 0; k + 1 < size; k += 2) {
+        played_sets[k / 2] = static_cast<int16_t>(bytes[k] | bytes[k + 1] << 8);
+    }
 }
 
 void read_played_record() {

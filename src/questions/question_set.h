@@ -7,7 +7,6 @@
 // over and counted as played.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 inline constexpr int question_set_count = 38;
@@ -15,10 +14,6 @@ inline constexpr const char* played_sets_file = "flags.zv";
 
 // The flags of one call: played_sets[n - 1] for set n, 0 not played, 1 played.
 extern int16_t played_sets[question_set_count];
-
-// The flags from the record's bytes, as read from "flags.zv": sets past the
-// end of a short record count as unplayed.
-void decode_played_record(const uint8_t* bytes, std::size_t size);
 
 // Fills question_rounds with the next set and records it as played. Ends the
 // program when the record cannot be written or no question file is usable.

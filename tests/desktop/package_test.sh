@@ -7,23 +7,26 @@
 # unpacked /usr/games/zoltriva plays as an ordinary user (as root: the user
 # nobody) from its read-only data through the set-up to the first board,
 # its files going to the user's data directory.
-# usage: package_test.sh BUILD_DIR
+# usage: package_test.sh BUILD_DIR CPACK (the cpack of the cmake that
+# configured the build, which reads its CPackConfig.cmake)
 set -euo pipefail
 # shellcheck source=tests/support/ordinary_user.sh
 . "$(dirname "$0")/../support/ordinary_user.sh"
 build=$1
+cpack=$2
 tmp=$(mktemp -d)
 trap 'chmod -R u+w "$tmp" 2>/dev/null; rm -rf "$tmp"' EXIT
 chmod 755 "$tmp"
 fail() { echo "package: $*" >&2; exit 1; }
 
 # The real tools, from their Debian packages (./test installs them).
-for tool in cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev file:file \
+[ -x "$cpack" ] || fail "$cpack is missing (apt-get install cmake)"
+for tool in dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev file:file \
   desktop-file-validate:desktop-file-utils appstreamcli:appstream man:man-db lintian:lintian; do
   [ -x "/usr/bin/${tool%%:*}" ] || fail "/usr/bin/${tool%%:*} is missing (apt-get install ${tool#*:})"
 done
 
-/usr/bin/cpack --config "$build/CPackConfig.cmake" -B "$tmp/out" >"$tmp/cpack.log" 2>&1 ||
+"$cpack" --config "$build/CPackConfig.cmake" -B "$tmp/out" >"$tmp/cpack.log" 2>&1 ||
   fail "cpack failed: $(tail -5 "$tmp/cpack.log")"
 debs=("$tmp"/out/zoltriva_*.deb)
 { [ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ]; } || fail "no single zoltriva_*.deb in $(ls "$tmp/out")"

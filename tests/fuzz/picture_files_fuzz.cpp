@@ -13,7 +13,9 @@
 
 namespace {
 
-// Every file the previews read that is not a question set.
+// Every file the previews read that is not a question set. scripts/fuzz.sh
+// makes its seeds by the places in this list and in preview_names: a name
+// added or moved here is added or moved there too.
 constexpr const char* damaged_files[] = {
     "bd1.dat",  "bd2.dat",  "champ.dat", "dd.dat",   "dj.dat",       "final.dat",    "mon1.dat",
     "mon2.dat", "mono.dat", "num1.dat",  "num2.dat", "small.dat",    "zg1.dat",      "zlogo.dat",

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -109,17 +110,28 @@ TEST_F(GameFiles, HandlesRunOutAndComeBack) {
 
 // A replace cut short by a kill leaves its temporary file; the next replace
 // of that file removes it, and only the game's own pattern for that file.
+// A fresh one may be another game's replace in progress and stays.
 TEST_F(GameFiles, ReplaceRemovesTheTemporariesAnEarlierReplaceLeft) {
     const char* const stale[] = {"champs.zv.a1B2c3", "champs.zv.XXXXXX"};
     const char* const kept[] = {"champs.zv.bak", "champs.zv.a1B2c3d", "flags.zv.a1B2c3",
                                 "champs.zv.a1-2c3"};
-    for (const char* name : stale) zv_test::write_file(directory.file(name), "half");
-    for (const char* name : kept) zv_test::write_file(directory.file(name), "mine");
+    const auto an_hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : stale) {
+        zv_test::write_file(directory.file(name), "half");
+        std::filesystem::last_write_time(directory.file(name), an_hour_ago);
+    }
+    for (const char* name : kept) {
+        zv_test::write_file(directory.file(name), "mine");
+        std::filesystem::last_write_time(directory.file(name), an_hour_ago);
+    }
+    const char* const in_progress = "champs.zv.q1W2e3";
+    zv_test::write_file(directory.file(in_progress), "being written");
     ASSERT_EQ(platform::file_replace("champs.zv", "new", 3), 0);
     for (const char* name : stale)
         EXPECT_FALSE(std::filesystem::exists(directory.file(name))) << name;
     for (const char* name : kept)
         EXPECT_TRUE(std::filesystem::exists(directory.file(name))) << name;
+    EXPECT_TRUE(std::filesystem::exists(directory.file(in_progress)));
     EXPECT_EQ(read_all("champs.zv"), "new");
 }
 

@@ -160,6 +160,8 @@ TEST(QuestionSetImport, ProblemsNameTheirRows) {
         {replaced("1,CAT 0,300", "1,CAT 0,700"), 4, "comes next"},
         {replaced("CLUE 002,ANSWER AAC", "CLUE 002,pope JOHN PAUL ii"), 4, "small letters"},
         {replaced("CLUE 002,ANSWER AAC", "CLUE 002|,ANSWER AAC"), 4, "'|'"},
+        {replaced("CLUE 002,ANSWER AAC", "CLUE 002,\"ANSWER\nAAC\""), 4, "line end"},
+        {replaced("1,CAT 0,300", "1,\"CAT\n0\",300"), 4, "line end"},
         {replaced("1,CAT 0,300,what is,CLUE 002,ANSWER AAC", "1,CAT 0,300,what is"), 4,
          "the columns"},
         {replaced("1,CAT 0,300,what is,CLUE 002,ANSWER AAC",

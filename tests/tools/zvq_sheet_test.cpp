@@ -4,13 +4,13 @@
 #include <png.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "contact_sheet.h"
 #include "set_source.h"
+#include "support/headless_session.h"
 
 namespace {
 
@@ -40,7 +40,9 @@ Picture read_png(const std::string& path) {
 }
 
 // How many lines clue (round, c, r) of the fixture has: 1 to 3.
-int lines_of(int round, int c, int r) { return 1 + (round + c + 2 * r) % 3; }
+int lines_of(int round, int c, int r) {
+    return 1 + (round + c + 2 * r) % 3;
+}
 
 std::string fixture() {
     std::ostringstream s;
@@ -76,10 +78,11 @@ TEST(QuestionSetSheet, EveryScreenInItsPlace) {
     std::vector<SourceError> errors;
     const auto set = parse_question_set("sheet.zq", fixture(), errors);
     ASSERT_TRUE(errors.empty()) << errors[0].message;
-    const auto png = (std::filesystem::temp_directory_path() / "zvq-sheet-test.png").string();
+    // A directory of its own: runs from other build trees at once never meet.
+    zv_test::TempDirectory directory;
+    const std::string png = directory.file("sheet.png");
     ASSERT_TRUE(write_contact_sheet(set, ZOLTRIVA_GAME_DIR, png));
     const Picture sheet = read_png(png);
-    std::filesystem::remove(png);
     ASSERT_EQ(sheet.w, 6 * screen_w + 7 * gap);
     ASSERT_EQ(sheet.h, 13 * screen_h + 14 * gap);
 

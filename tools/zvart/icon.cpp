@@ -10,17 +10,20 @@ namespace {
 
 // The master's size, in pixels: every icon size is a whole multiple of it.
 constexpr int master_px = 16;
-constexpr int icon_sizes_px[] = {16, 32, 48, 64, 128, 256};
 
 }  // namespace
 
-void write_icons(const std::string& art_dir, const std::string& out_dir) {
+void write_icons(const std::string& art_dir, const std::string& out_dir,
+                 const std::vector<int>& sizes_px) {
     const ArtFile file = read_art_file(art_dir + "/icon/icon.art");
     const Canvas& master = file.canvas("icon");
     if (master.w != master_px || master.h != master_px) {
         fail(file.path + ": the icon must be 16 x 16 pixels");
     }
-    for (int size : icon_sizes_px) {
+    for (int size : sizes_px) {
+        if (size <= 0 || size % master_px != 0) {
+            fail(std::to_string(size) + ": an icon size is a whole multiple of 16 pixels");
+        }
         const std::string edge = std::to_string(size);
         const std::filesystem::path dir =
             std::filesystem::path(out_dir) / (edge + "x" + edge) / "apps";

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zvart {
 
-// Writes OUT_DIR/NxN/apps/zoltriva.png for N = 16, 32, 48, 64, 128, 256.
-void write_icons(const std::string& art_dir, const std::string& out_dir);
+// Writes OUT_DIR/NxN/apps/zoltriva.png for each N of `sizes_px` (the build
+// gives the icon theme's sizes, the list it also installs).
+void write_icons(const std::string& art_dir, const std::string& out_dir,
+                 const std::vector<int>& sizes_px);
 
 }  // namespace zvart

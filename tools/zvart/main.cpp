@@ -4,12 +4,13 @@
 //   zvart frames ART_DIR OUT.cpp          write the characters' frame table
 //   zvart render ART_DIR GAME_DIR PNG_DIR [SCALE]
 //                                         draw every data file as PNG sheets
-//   zvart icons ART_DIR OUT_DIR           the program's icon at every size
+//   zvart icons ART_DIR OUT_DIR SIZE...   the program's icon at each size
 //
 // A problem in the art stops the tool with a message and status 1.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "art_build.h"
 #include "builders.h"
@@ -24,7 +25,7 @@ int usage() {
         "usage: zvart build ART_DIR GAME_DIR\n"
         "       zvart frames ART_DIR OUT.cpp\n"
         "       zvart render ART_DIR GAME_DIR PNG_DIR [SCALE]\n"
-        "       zvart icons ART_DIR OUT_DIR\n",
+        "       zvart icons ART_DIR OUT_DIR SIZE...\n",
         stderr);
     return 2;
 }
@@ -50,8 +51,10 @@ int main(int argc, char** argv) {
         zvart::render_all(argv[2], argv[3], argv[4], scale);
         return 0;
     }
-    if (command == "icons" && argc == 4) {
-        zvart::write_icons(argv[2], argv[3]);
+    if (command == "icons" && argc >= 5) {
+        std::vector<int> sizes;
+        for (int k = 4; k < argc; ++k) sizes.push_back(std::atoi(argv[k]));
+        zvart::write_icons(argv[2], argv[3], sizes);
         return 0;
     }
     return usage();

@@ -5,11 +5,12 @@
 #include "editor_rules.h"
 #include "encoder.h"
 #include "line_breaks.h"
+#include "platform/platform.h"
 #include "questions/question_data.h"
 
 namespace {
 
-constexpr int screen_width = 320;
+constexpr int screen_width = platform::screen_width_px;
 constexpr int max_typed_characters = 34;
 constexpr const char* value_labels[2][5] = {
     {"          $100", "          $200", "          $300", "          $400", "          $500"},
@@ -59,31 +60,11 @@ struct Checker {
     void response_markup(const SourceClue& q);
 };
 
-std::string long_name(const std::string& name) {
-    const auto tilde = name.find('~');
-    std::string text = tilde == std::string::npos ? name : name.substr(tilde + 1);
-    for (char& ch : text) {
-        if (ch == '>') ch = ' ';
-    }
-    return text;
-}
-
 std::string upper(std::string text) {
     for (char& ch : text) {
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
     }
     return text;
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const auto at = text.find(separator, start);
-        parts.push_back(text.substr(start, at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
 }
 
 // The capitals and digits a player must type for a form.
@@ -182,6 +163,26 @@ void Checker::response_markup(const SourceClue& q) {
 }
 
 }  // namespace
+
+std::string long_name(const std::string& name) {
+    const auto tilde = name.find('~');
+    std::string text = tilde == std::string::npos ? name : name.substr(tilde + 1);
+    for (char& ch : text) {
+        if (ch == '>') ch = ' ';
+    }
+    return text;
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const auto at = text.find(separator, start);
+        parts.push_back(text.substr(start, at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
 
 int clue_text_width(const std::string& text) {
     int width = 0;

@@ -29,5 +29,11 @@ int clue_text_width(const std::string& text);
 // Whether a board label line fits its 48-pixel column, on the board and in
 // the bottom menu.
 bool board_label_line_fits(const std::string& line);
+// A category's long name as the clue screen shows it: what follows its `~`
+// (the whole name without one), a `>` read as a space.
+std::string long_name(const std::string& name);
+// The parts of `text` between its `separator`s: a response's forms ('~'),
+// a clue's lines ('>').
+std::vector<std::string> split(const std::string& text, char separator);
 // The correct question's response line as the game shows it (without "?").
 std::string shown_response(const std::string& response);

@@ -162,6 +162,7 @@ std::string category_with_label(const std::string& name) {
 namespace {
 
 constexpr std::size_t csv_columns = 6;  // round, category, value, phrase, clue, response
+constexpr std::size_t clue_column = 4;
 
 struct ImportedClue {
     int row;
@@ -209,9 +210,15 @@ struct Importer {
                 return {};
             }
         }
-        for (const auto& cell : f) {
-            if (cell.find('|') != std::string::npos) {
+        for (std::size_t k = 0; k < f.size(); ++k) {
+            if (f[k].find('|') != std::string::npos) {
                 error(r.row, "character '|' is not in the alphabet");
+                return {};
+            }
+            // A source line holds one row: a line end anywhere but in the
+            // clue would start a line of its own and shift every row after.
+            if (k != clue_column && f[k].find_first_of("\r\n") != std::string::npos) {
+                error(r.row, "a line end inside a cell other than the clue");
                 return {};
             }
         }
@@ -232,7 +239,7 @@ struct Importer {
         std::string value = f[2];
         if (part == 2 && value.empty()) value = "final";
         std::string line =
-            value + " | " + upper(f[3]) + " | " + clue_cell(r.fields[4]) + " | " + f[5];
+            value + " | " + upper(f[3]) + " | " + clue_cell(r.fields[clue_column]) + " | " + f[5];
         if (f.size() > csv_columns && !f[csv_columns].empty()) {
             const std::string& mark = f[csv_columns];
             line += " | " + (mark.rfind("decided", 0) == 0 ? mark : "decided " + mark);

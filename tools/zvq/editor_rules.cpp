@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
+
+#include "checks.h"
 
 namespace {
 
@@ -57,15 +60,6 @@ std::vector<Word> words_of(const std::string& text) {
     return words;
 }
 
-std::string first_form(const std::string& response) {
-    return response.substr(0, response.find('~'));
-}
-
-std::string long_name_of(const std::string& name) {
-    const auto tilde = name.find('~');
-    return tilde == std::string::npos ? name : name.substr(tilde + 1);
-}
-
 bool begins_with(const std::string& text, const std::string& start) {
     return text.compare(0, start.size(), start) == 0;
 }
@@ -85,16 +79,6 @@ bool is_roman_numeral(const std::string& word) {
         }
     }
     return false;
-}
-
-std::vector<std::string> forms_of(const std::string& response) {
-    std::vector<std::string> forms;
-    std::size_t start = 0;
-    for (std::size_t at; (at = response.find('~', start)) != std::string::npos; start = at + 1) {
-        forms.push_back(response.substr(start, at - start));
-    }
-    forms.push_back(response.substr(start));
-    return forms;
 }
 
 // A past verb other than WAS, WERE, DID and HAD, where it follows the
@@ -130,9 +114,9 @@ std::string past_after_subject(const std::vector<Word>& words, bool asks_who) {
 
 std::vector<std::string> give_away_words(const std::string& category_name, const SourceClue& clue) {
     std::vector<Word> shown = words_of(upper(clue.clue));
-    for (auto& w : words_of(upper(long_name_of(category_name)))) shown.push_back(w);
+    for (auto& w : words_of(upper(long_name(category_name)))) shown.push_back(w);
     std::vector<std::string> found;
-    for (const auto& word : words_of(first_form(clue.response))) {
+    for (const auto& word : words_of(split(clue.response, '~')[0])) {
         std::string typed;
         for (char ch : word.text) {
             if (!is_small(ch)) typed += ch;
@@ -163,7 +147,7 @@ std::vector<std::string> optional_distinctions(const std::string& response) {
     const auto note = [&](const std::string& part) {
         if (std::find(found.begin(), found.end(), part) == found.end()) found.push_back(part);
     };
-    for (const auto& form : forms_of(response)) {
+    for (const auto& form : split(response, '~')) {
         const auto words = words_of(form);
         for (std::size_t k = 0; k < words.size(); ++k) {
             const std::string& w = words[k].text;
@@ -180,12 +164,13 @@ std::vector<std::string> optional_distinctions(const std::string& response) {
 }
 
 std::string past_tense_sign(int phrase, const std::string& clue) {
-    // WHAT IS .. WHAT ARE THE (0-5), WHO IS, WHO IS THE (10-11), WHO ARE,
-    // WHO ARE THE (14-15).
-    const bool present = (phrase >= 0 && phrase <= 5) || phrase == 10 || phrase == 11 ||
-                         phrase == 14 || phrase == 15;
-    const bool asks_who = phrase >= 10;
+    if (phrase < 0 || phrase >= static_cast<int>(std::size(source_phrase_names))) return "";
+    // The phrase's own words say its tense and whom it asks for.
+    const auto phrase_words = words_of(source_phrase_names[phrase]);
+    const bool present =
+        phrase_words.size() >= 2 && (phrase_words[1].text == "IS" || phrase_words[1].text == "ARE");
     if (!present) return "";
+    const bool asks_who = phrase_words[0].text == "WHO";
     static const char* const past_auxiliaries[] = {"WAS", "WERE", "DID", "HAD"};
     static const char* const present_finite[] = {"IS", "ARE", "HAS", "HAVE", "DOES", "DO"};
     const auto words = words_of(upper(clue));

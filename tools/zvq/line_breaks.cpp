@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "checks.h"
+#include "platform/platform.h"
 #include "play/clue_screen.h"
 #include "play/play_screens.h"
 
 namespace {
 
-constexpr int screen_width_px = 320;
+using platform::screen_width_px;
 // A line of game font 0 covers the 8 lines above its baseline.
 constexpr int font0_rows = 8;
 // The last clue line must end above the responder's name, drawn under the
@@ -30,22 +31,19 @@ std::vector<std::string> words_of(const std::string& clue) {
     return words;
 }
 
-constexpr int space_width_px = 4;
-
 struct Lines {
     const std::vector<std::string>& words;
     // ends[k]: the width of the first k words, each with the space after it.
     std::vector<int> ends;
+    // What a space between two words adds.
+    const int space = clue_text_width(" ");
 
     explicit Lines(const std::vector<std::string>& clue_words) : words(clue_words), ends{0} {
-        for (const auto& w : words)
-            ends.push_back(ends.back() + clue_text_width(w) + space_width_px);
+        for (const auto& w : words) ends.push_back(ends.back() + clue_text_width(w) + space);
     }
 
     // The width of the line holding words [from, to).
-    int width(std::size_t from, std::size_t to) const {
-        return ends[to] - ends[from] - space_width_px;
-    }
+    int width(std::size_t from, std::size_t to) const { return ends[to] - ends[from] - space; }
 
     // Breaks into `lines` lines, none wider than `most`, with the least sum
     // of squared widths; the start of each line after the first, or empty
