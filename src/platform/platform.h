@@ -111,7 +111,8 @@ int file_delete(const char* name);  // 0 or -1
 long file_size(const char* name);   // -1 when there is no such file
 // Replaces the whole file at once (temporary file, flush, rename, flush of
 // the directory), so neither a crash nor a power cut leaves it half
-// written; temporary files an earlier replace left behind are removed.
+// written; temporary files an earlier replace left behind (a minute old
+// or more, so never another game's save in progress) are removed.
 // 0 or -1. Only regular files are opened or replaced: anything else in a
 // file's place counts as missing (reads) or unwritable (writes).
 int file_replace(const char* name, const void* data, std::size_t count);
