@@ -10,8 +10,10 @@ namespace {
 // The BIOS buffer holds 15 keystrokes; further keys are dropped.
 constexpr int buffer_slots = 16;
 
-// The keystrokes typed and not yet read, as a ring.
+// The keystrokes typed and not yet read, as a ring, and which of them a
+// pad's button typed (a recording has the button press instead).
 Keystroke buffer[buffer_slots];
+bool typed_by_pad[buffer_slots];
 // Where the next keystroke is read from, and where the next one typed goes.
 int read_index = 0;
 int write_index = 0;
@@ -22,10 +24,22 @@ bool buffer_empty() {
     return read_index == write_index;
 }
 
+// The game reads a key: the moment the log and a recording give it, so
+// that a replay hands the game each key exactly when it read it.
 Keystroke take_key() {
     const Keystroke key = buffer[read_index];
+    const bool by_pad = typed_by_pad[read_index];
     read_index = (read_index + 1) % buffer_slots;
+    log_event("key", "0x%02x %s", key.character, keystroke_name(key).c_str());
+    if (!by_pad) record_command("key %s", keystroke_script_name(key).c_str());
     return key;
+}
+
+void push(Keystroke key, bool by_pad) {
+    if (key_buffer_full()) return;
+    buffer[write_index] = key;
+    typed_by_pad[write_index] = by_pad;
+    write_index = (write_index + 1) % buffer_slots;
 }
 
 // A key read through DOS: the character, or 0 now and the scan code next.
@@ -42,10 +56,11 @@ bool key_buffer_full() {
 }
 
 void push_key(uint8_t character, uint8_t scan_code) {
-    if (key_buffer_full()) return;
-    buffer[write_index] = Keystroke{character, scan_code};
-    write_index = (write_index + 1) % buffer_slots;
-    log_event("key", "0x%02x %s", character, keystroke_name({character, scan_code}).c_str());
+    push(Keystroke{character, scan_code}, false);
+}
+
+void push_pad_key(Keystroke key) {
+    push(key, true);
 }
 
 int dos_direct_console_input() {

@@ -22,6 +22,7 @@ bool ending = false;
 
 [[noreturn]] void end_with(int status) {
     ending = true;
+    finish_recording(status == 0);
     log_event("exit", "%d", status);
     backend().shutting_down(status);
     close_log();
@@ -61,6 +62,8 @@ void reset_platform() {
     reset_files();
     reset_log();
     reset_program_end();
+    reset_ring_in_buttons();
+    reset_recording();
 }
 
 }  // namespace platform
