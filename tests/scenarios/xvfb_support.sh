@@ -68,8 +68,9 @@ wait_for_either() {
 
 # focus_window: the game's window, once it is there, has the keyboard.
 focus_window() {
+  local saved=$seen window
   wait_for "text game0"
-  local window
+  seen=$saved
   window=$(timeout 20 xdotool search --sync --name 'ZOLTRIVA!' | head -1) || fail "no window"
   xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
