@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Game pads as ring-in buttons in the real SDL window (Xvfb), with virtual
-# pads preloaded into the program (virtual_pads.cpp), in a two-player round
+# pads preloaded into the program (virtual_pads/virtual_pads.cpp), in a two-player round
 # (--preview turn: seats 1 and 2 play, seat 3 is the computer's):
 # - three pads plugged in take places 1 to 3; a button outside a ring-in
 #   window does nothing;
@@ -60,10 +60,8 @@ wait_for "pad 1 connected Pad Four"
 pad press 4
 wait_for "pad 1 button -> seat 1"
 wait_for "key 0x41 A"
-wait_for "CHOOSE THE CORRECT PHRASE"
+choose_phrase
 sleep 0.5
-xdotool key --clearmodifiers 1
-sleep 0.7
 xdotool key --clearmodifiers q q q Return
 wait_for "WRONG QUESTION"
 

@@ -33,15 +33,15 @@ for category in 1 2 3 4 5 6; do
   [ "$found" = "tune tick" ] && break
   sleep 0.5
   xdotool key --clearmodifiers 1
-  press "CHOOSE THE CORRECT PHRASE" 1
-  sleep 0.7
+  choose_phrase
+  sleep 0.5
   xdotool key --clearmodifiers x Return
 done
 [ "$found" = "tune tick" ] || fail "no clue to ring in for"
 sleep 0.3
 xdotool key --clearmodifiers space
-press "CHOOSE THE CORRECT PHRASE" 1
-sleep 0.7
+choose_phrase
+sleep 0.5
 xdotool key --clearmodifiers q q q Return
 # The next ring-in window: END opens the quit box there, END again ends.
 wait_for "WRONG QUESTION"

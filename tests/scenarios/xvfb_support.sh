@@ -49,7 +49,15 @@ wait_for() { wait_for_either "$1" "$1" "${2:-20}"; }
 
 # wait_for_either A B [SECONDS]: sets $found to the one seen first.
 wait_for_either() {
-  local tries=$(( ${3:-20} * 10 )) line
+  seen_within "$@" && return 0
+  tail -5 "$log" 2>/dev/null || true
+  fail "never logged: $1"
+}
+
+# seen_within A B [SECONDS]: as wait_for_either, but false when neither comes.
+seen_within() {
+  local tries line
+  tries=$(awk "BEGIN { print int(${3:-20} * 10) }")
   for _ in $(seq "$tries"); do
     if [ -f "$log" ]; then
       line=$(tail -n +"$((seen + 1))" "$log" | grep -nF -e "$1" -e "$2" | head -1 || true)
@@ -62,8 +70,24 @@ wait_for_either() {
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
   done
-  tail -5 "$log" 2>/dev/null || true
-  fail "never logged: $1"
+  return 1
+}
+
+# choose_phrase: at "CHOOSE THE CORRECT PHRASE", the menu keys in turn until
+# one suits the clue and its phrase is drawn. (The game reads the phrase key
+# and the response's keys in turn in one loop, so a key may join the
+# response instead: the keys go round again.)
+choose_phrase() {
+  wait_for "CHOOSE THE CORRECT PHRASE"
+  local key round
+  for round in $(seq 8); do
+    for key in 1 2 3 4; do
+      sleep 0.3
+      xdotool key --clearmodifiers "$key"
+      seen_within "text lib0 3 1 154" "text lib0 3 1 154" 0.3 && return 0
+    done
+  done
+  fail "no phrase key suits the clue"
 }
 
 # focus_window: the game's window, once it is there, has the keyboard.

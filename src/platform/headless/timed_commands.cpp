@@ -12,6 +12,7 @@ bool timed_command_is_input(const ScriptCommand& command) {
 }
 
 GameTime timed_stop(const ScriptCommand& command, GameTime now, GameTime deadline) {
+    if (!timed_command_is_input(command)) return deadline;
     return command.at > now && command.at < deadline ? command.at : deadline;
 }
 

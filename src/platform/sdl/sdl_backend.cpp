@@ -152,19 +152,13 @@ void SdlBackend::catch_up(GameTime host, GameTime deadline) {
 
 void SdlBackend::idle_until(GameTime deadline) {
     display_.present_if_changed();
-    SDL_Event event;
-    if (paused_) {
-        if (SDL_WaitEventTimeout(&event, paused_wait_ms) != 0) handle(event);
-        handle_queued_events();
-        return;
-    }
     if (deadline <= now_) return;
     if (replaying_) {
         if (run_due_replay(false)) return;
         const GameTime stop =
             replayed_ < replay_.size() ? timed_stop(replay_[replayed_], now_, deadline) : deadline;
         wait_until(stop);
-        if (!paused_ && now_ == stop && stop < deadline) run_due_replay(false);
+        if (now_ == stop && stop < deadline) run_due_replay(false);
         return;
     }
     if (take_queued_input()) return;
@@ -173,10 +167,21 @@ void SdlBackend::idle_until(GameTime deadline) {
 
 // Waits for the host's clock to reach `stop`, handling events; game time
 // then stands at `stop`, or at the moment input came (kept before `stop`,
-// so that a replay stops there too). Events that are waiting when the host
-// is already late are left for the next keyboard poll or idle.
+// so that a replay stops there too). Nothing else ends the wait early, not
+// even a pause, so the game sees exactly the polls a replay gives it.
+// Events that are waiting when the host is already late are left for the
+// next keyboard poll or idle.
 void SdlBackend::wait_until(GameTime stop) {
+    SDL_Event event;
     for (;;) {
+        input_ = false;
+        if (paused_) {
+            if (SDL_WaitEventTimeout(&event, paused_wait_ms) != 0) handle(event);
+            handle_queued_events();
+            display_.present_if_changed();
+            if (input_) return;
+            continue;
+        }
         const GameTime host = host_time();
         if (host >= stop) {
             catch_up(host, stop);
@@ -186,14 +191,13 @@ void SdlBackend::wait_until(GameTime stop) {
         }
         // SDL's wait reads the window system's events itself.
         const auto wait_ms = static_cast<int>((stop - host + cycles_per_ms - 1) / cycles_per_ms);
-        SDL_Event event;
         if (SDL_WaitEventTimeout(&event, wait_ms) == 0) continue;
         const GameTime came = host_time();
         now_ = came < now_ ? now_ : came < stop ? came : stop - 1;
-        input_ = false;
         handle(event);
         handle_queued_events();
-        if (input_ || paused_) return;
+        display_.present_if_changed();
+        if (input_) return;
     }
 }
 

@@ -50,11 +50,9 @@ bool SdlPads::handle(const SDL_Event& event) {
     if (!open_) return false;
     switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
-            connect(event.cdevice.which);
-            return true;
+            return connect(event.cdevice.which);
         case SDL_CONTROLLERDEVICEREMOVED:
-            disconnect(event.cdevice.which);
-            return true;
+            return disconnect(event.cdevice.which);
         case SDL_CONTROLLERBUTTONDOWN: {
             const int place = place_of(event.cbutton.which);
             if (place == 0 || !face_button(event.cbutton.button)) return false;
@@ -73,27 +71,30 @@ int SdlPads::place_of(SDL_JoystickID instance) const {
     return 0;
 }
 
-// A pad beyond the third gets no place and is left alone.
-void SdlPads::connect(int device_index) {
-    if (place_of(SDL_JoystickGetDeviceInstanceID(device_index)) != 0) return;
+// A pad beyond the third gets no place and is left alone; one already in
+// its place (SDL may announce a pad twice) is left there.
+bool SdlPads::connect(int device_index) {
+    if (place_of(SDL_JoystickGetDeviceInstanceID(device_index)) != 0) return false;
     for (int i = 0; i < ring_in_button_seats; ++i) {
         if (places_[i] != nullptr) continue;
         SDL_GameController* pad = SDL_GameControllerOpen(device_index);
-        if (pad == nullptr) return;
+        if (pad == nullptr) return false;
         places_[i] = pad;
         instances_[i] = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
         pad_connected(i + 1, printable_name(SDL_GameControllerName(pad)));
-        return;
+        return true;
     }
+    return false;
 }
 
-void SdlPads::disconnect(SDL_JoystickID instance) {
+bool SdlPads::disconnect(SDL_JoystickID instance) {
     const int place = place_of(instance);
-    if (place == 0) return;
+    if (place == 0) return false;
     SDL_GameControllerClose(places_[place - 1]);
     places_[place - 1] = nullptr;
     instances_[place - 1] = -1;
     pad_disconnected(place);
+    return true;
 }
 
 }  // namespace platform

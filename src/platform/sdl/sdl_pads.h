@@ -18,13 +18,14 @@ class SdlPads {
     bool open();
     void close();
     ~SdlPads() { close(); }
-    // Takes a controller event; true if it was one (a pad came, went or
-    // pressed a face button).
+    // Takes a controller event; true when it was input to the game: a pad
+    // took a place or left it, or pressed a face button. (Exactly these are
+    // recorded, and the wait for input stops for exactly these.)
     bool handle(const SDL_Event& event);
 
  private:
-    void connect(int device_index);
-    void disconnect(SDL_JoystickID instance);
+    bool connect(int device_index);
+    bool disconnect(SDL_JoystickID instance);
     int place_of(SDL_JoystickID instance) const;
 
     bool open_ = false;                                        // the subsystem runs
