@@ -83,7 +83,7 @@ struct Options {
     std::vector<const char*> words;  // the bare words, for the game
     std::string directory;           // empty: default_directory()
     std::string log_path;
-    std::string preview;  // --preview: the screen to show instead of the game
+    std::string preview;      // --preview: the screen to show instead of the game
     std::string record_path;  // --record: where the recording goes
     std::string replay_path;  // --replay: the recording the window replays
     bool gamepads = true;

@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TimedScript, ATimeOfDayComesOnlyFirst) {
     std::string error;
-    EXPECT_TRUE(platform::KeyScript::check_text("# recorded\ntime 08:00:00.00\nat 1 key a\n", &error));
+    EXPECT_TRUE(
+        platform::KeyScript::check_text("# recorded\ntime 08:00:00.00\nat 1 key a\n", &error));
     EXPECT_FALSE(platform::KeyScript::check_text("key a\ntime 08:00:00.00\n", &error));
     EXPECT_NE(error.find("line 2"), std::string::npos);
 }

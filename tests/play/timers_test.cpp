@@ -82,7 +82,11 @@ struct PadCase {
 TEST_F(RingInWindow, PadNRingsInForSeatNByTheRulesOfItsKey) {
     const PadCase cases[] = {
         {1, "pad 1\n", -1, false, 0, {"pad 1 button -> seat 1"}},
-        {1, "pad 2\npad 3\npad 1\n", -1, false, 0,
+        {1,
+         "pad 2\npad 3\npad 1\n",
+         -1,
+         false,
+         0,
          {"pad 2 button -> none", "pad 3 button -> none", "pad 1 button -> seat 1"}},
         {2, "pad 2\n", -1, false, 1, {"pad 2 button -> seat 2"}},
         {2, "pad 3\npad 1\n", -1, false, 0, {"pad 3 button -> none", "pad 1 button -> seat 1"}},

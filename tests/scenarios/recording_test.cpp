@@ -46,10 +46,9 @@ class RecordedGame : public testing::Test {
         SeatPlan cleo{.names = {"CLEO"}, .answer = Answer::silent};
         GamePlan plan{.players = 3, .seats = {anna, boris, cleo}};
         ScenarioRun bot_run;
-        const ScenarioResult played =
-            bot_run.play({plan}, {},
-                         {{"players", "NUMBER OF PLAYERS (1, 2 OR 3)?"},
-                          {"phrase", "CHOOSE THE CORRECT PHRASE"}});
+        const ScenarioResult played = bot_run.play({plan}, {},
+                                                   {{"players", "NUMBER OF PLAYERS (1, 2 OR 3)?"},
+                                                    {"phrase", "CHOOSE THE CORRECT PHRASE"}});
         ASSERT_EQ(played.status, 0);
         recorded_.put_file("keys.txt", played.script);
         ASSERT_EQ(run_headless(recorded_, recorded_.game_directory() / "keys.txt",

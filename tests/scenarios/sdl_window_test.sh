@@ -3,58 +3,18 @@
 # (xdotool): the game starts, shows the number-of-players question, takes
 # "2" from the keyboard and asks the first contestant's name; a screenshot
 # of the window (xwd, when it and ImageMagick are there) shows the
-# question's colour; END twice ends the game with status 0. Skipped (77)
-# when Xvfb or xdotool is missing.
+# question's colour; END twice ends the game with status 0.
 # usage: sdl_window_test.sh ZOLTRIVA GAME_DIR
 set -euo pipefail
 exe=$1
 game=$2
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
-done
-tmp=$(mktemp -d)
-xvfb=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/xvfb_support.sh"
+start_xvfb
 
-# The game directory: the built files linked, so that flags.zv stays here.
-mkdir "$tmp/game"
-for f in "$game"/*; do
-  case $(basename "$f") in flags.zv|champs.zv) ;; *) ln -s "$f" "$tmp/game/" ;; esac
-done
-
-# A display number of the server's own choosing.
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start: $(cat "$tmp/xvfb.log")"; exit 1; }
-export DISPLAY=:$(cat "$tmp/display")
-export SDL_AUDIODRIVER=dummy
-# The X and GL libraries keep memory to the end; a sanitized build must not
-# count that against the game.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-
-"$exe" --dir "$tmp/game" --log "$tmp/log.txt" 2>"$tmp/stderr.txt" &
+"$exe" --dir "$tmp/window" --log "$tmp/log.txt" 2>"$tmp/stderr.txt" &
 game_pid=$!
-
-# Waits until the log holds a line with TEXT (20 s at most).
-wait_for() {
-  for _ in $(seq 200); do
-    grep -qF -- "$1" "$tmp/log.txt" 2>/dev/null && return 0
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  echo "never logged: $1"; tail -5 "$tmp/log.txt" 2>/dev/null; cat "$tmp/stderr.txt"; exit 1
-}
-
-window=$(xdotool search --sync --name 'ZOLTRIVA!' | head -1)
+watch_log "$tmp/log.txt"
+window=$(timeout 20 xdotool search --sync --name 'ZOLTRIVA!' | head -1) || fail "no window"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 # Keys typed the moment a prompt opens are discarded, as the game does with
 # keys typed ahead; a person takes longer than half a second.

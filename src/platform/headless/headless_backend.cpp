@@ -81,15 +81,15 @@ class HeadlessBackend final : public Backend {
     bool has_next_ = false;          // next_ holds one
     bool script_ended_ = false;      // the script has no more commands
     TimeOfDay start_time_ = headless_start_time;  // the time of day at start
-    GameTime now_ = 0;               // virtual game time
-    bool polled_ = false;            // the keyboard has been polled at all
-    GameTime last_poll_ = 0;         // the last keyboard poll
-    GameTime polling_since_ = 0;     // the start of the present run of polls
-    GameTime ready_mark_ = 0;        // the last ready moment, or the end of a wait
-    std::string typing_;             // characters of a `type` still to deliver
-    std::size_t typed_ = 0;          // how many of them went out
-    std::unique_ptr<WavFile> wav_;   // the WAV file, or none
-    SpeakerRenderer renderer_;       // the speaker's sound for it
+    GameTime now_ = 0;                            // virtual game time
+    bool polled_ = false;                         // the keyboard has been polled at all
+    GameTime last_poll_ = 0;                      // the last keyboard poll
+    GameTime polling_since_ = 0;                  // the start of the present run of polls
+    GameTime ready_mark_ = 0;                     // the last ready moment, or the end of a wait
+    std::string typing_;                          // characters of a `type` still to deliver
+    std::size_t typed_ = 0;                       // how many of them went out
+    std::unique_ptr<WavFile> wav_;                // the WAV file, or none
+    SpeakerRenderer renderer_;                    // the speaker's sound for it
 };
 
 HeadlessBackend::HeadlessBackend(const HeadlessOptions& options) : options_(options) {

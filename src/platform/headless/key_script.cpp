@@ -164,8 +164,9 @@ LineKind parse_command(std::string_view word, std::string_view argument, ScriptC
     if (word == "pad") {
         out->kind = Kind::pad;
         if (parse_pad(trim(argument), out)) return LineKind::command;
-        return refuse(error, "bad pad command (pad 1 to 3, then nothing, connected NAME or "
-                             "disconnected)");
+        return refuse(error,
+                      "bad pad command (pad 1 to 3, then nothing, connected NAME or "
+                      "disconnected)");
     }
     if (word == "end" || word == "await") {
         out->kind = word == "end" ? Kind::end : Kind::await;

@@ -29,7 +29,8 @@ void carry_out(const ScriptCommand& command, const std::function<void(const std:
             break;
         case Kind::pad:
             if (command.pad_action == PadAction::press) ring_in_button_pressed(command.pad);
-            if (command.pad_action == PadAction::connected) pad_connected(command.pad, command.text);
+            if (command.pad_action == PadAction::connected)
+                pad_connected(command.pad, command.text);
             if (command.pad_action == PadAction::disconnected) pad_disconnected(command.pad);
             break;
         case Kind::end:

@@ -55,8 +55,9 @@ std::vector<ScriptCommand> read_recording(const std::string& path, TimeOfDay* st
         if (command.kind == ScriptCommand::Kind::time) {
             *start = command.time;
         } else if (!command.timed) {
-            fatal_error(("--replay takes a recording, whose commands are all timed (at T ...): " +
-                         path).c_str());
+            fatal_error(
+                ("--replay takes a recording, whose commands are all timed (at T ...): " + path)
+                    .c_str());
         } else {
             commands.push_back(command);
         }
@@ -97,21 +98,21 @@ class SdlBackend final : public Backend {
     SdlDisplay display_;
     SdlAudio audio_;
     SdlPads pads_;
-    bool open_ = false;          // SDL is running
-    GameTime now_ = 0;           // game time: moves only inside idle_until
-    bool input_ = false;         // an event handled since this was cleared was input
-    TimeOfDay start_time_;       // the time of day the game's clock starts at
-    bool replaying_ = false;     // the keys come from a recording
+    bool open_ = false;                  // SDL is running
+    GameTime now_ = 0;                   // game time: moves only inside idle_until
+    bool input_ = false;                 // an event handled since this was cleared was input
+    TimeOfDay start_time_;               // the time of day the game's clock starts at
+    bool replaying_ = false;             // the keys come from a recording
     std::vector<ScriptCommand> replay_;  // its timed commands
     std::size_t replayed_ = 0;           // how many of them were carried out
-    GameTime replay_end_ = 0;    // when a replay out of commands ends
-    bool muted_ = false;         // F9 in a replay: the speaker is silent
-    uint64_t clock_origin_ = 0;  // the performance counter at game time 0
-    bool focused_ = true;        // the window has the keyboard focus
-    bool repeating_ = false;     // the last key press was the key's auto-repeat
-    bool minimised_ = false;     // the window is minimised or hidden
-    bool paused_ = false;        // the game clock stands still
-    uint64_t paused_at_ = 0;     // the performance counter when it stopped
+    GameTime replay_end_ = 0;            // when a replay out of commands ends
+    bool muted_ = false;                 // F9 in a replay: the speaker is silent
+    uint64_t clock_origin_ = 0;          // the performance counter at game time 0
+    bool focused_ = true;                // the window has the keyboard focus
+    bool repeating_ = false;             // the last key press was the key's auto-repeat
+    bool minimised_ = false;             // the window is minimised or hidden
+    bool paused_ = false;                // the game clock stands still
+    uint64_t paused_at_ = 0;             // the performance counter when it stopped
 };
 
 SdlBackend::SdlBackend(const SdlOptions& options) : start_time_(host_time_of_day()) {
@@ -146,7 +147,8 @@ void SdlBackend::catch_up(GameTime host, GameTime deadline) {
     if (host - deadline <= stall_cycles) return;
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     const GameTime excess = host - deadline;
-    clock_origin_ += excess / pit_input_hz * frequency + excess % pit_input_hz * frequency / pit_input_hz;
+    clock_origin_ +=
+        excess / pit_input_hz * frequency + excess % pit_input_hz * frequency / pit_input_hz;
     set_audio_paused();
 }
 

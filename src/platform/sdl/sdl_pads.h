@@ -28,8 +28,8 @@ class SdlPads {
     bool disconnect(SDL_JoystickID instance);
     int place_of(SDL_JoystickID instance) const;
 
-    bool open_ = false;                                        // the subsystem runs
-    SDL_GameController* places_[ring_in_button_seats] = {};   // the pad in each place
+    bool open_ = false;                                      // the subsystem runs
+    SDL_GameController* places_[ring_in_button_seats] = {};  // the pad in each place
     SDL_JoystickID instances_[ring_in_button_seats] = {-1, -1, -1};
 };
 

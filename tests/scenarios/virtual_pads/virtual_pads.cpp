@@ -41,8 +41,8 @@ void attach(const std::string& name) {
     if (!SDL_IsGameController(index)) {
         char guid[64];
         SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
-        const std::string mapping = std::string(guid) + "," + name +
-                                    ",a:b0,b:b1,x:b2,y:b3,back:b4,guide:b5,start:b6";
+        const std::string mapping =
+            std::string(guid) + "," + name + ",a:b0,b:b1,x:b2,y:b3,back:b4,guide:b5,start:b6";
         SDL_GameControllerAddMapping(mapping.c_str());
     }
     pads[++attached] = joystick;
