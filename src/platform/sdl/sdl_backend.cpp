@@ -91,6 +91,7 @@ class SdlBackend final : public Backend {
     void handle_window(const SDL_WindowEvent& event);
     void handle_key_press(const SDL_KeyboardEvent& event);
     void handle_text(const char* text);
+    void take_key(Keystroke stroke);
     void update_pause();
     void handle_queued_events();
     void close();
@@ -175,6 +176,7 @@ void SdlBackend::idle_until(GameTime deadline) {
 // next keyboard poll or idle.
 void SdlBackend::wait_until(GameTime stop) {
     SDL_Event event;
+    bool waited = false;  // the last thing done was a wait that timed out
     for (;;) {
         input_ = false;
         if (paused_) {
@@ -188,12 +190,14 @@ void SdlBackend::wait_until(GameTime stop) {
         if (host >= stop) {
             catch_up(host, stop);
             now_ = stop;
-            SDL_PumpEvents();
+            // (A wait that has just timed out read them itself.)
+            if (!waited) SDL_PumpEvents();
             return;
         }
         // SDL's wait reads the window system's events itself.
         const auto wait_ms = static_cast<int>((stop - host + cycles_per_ms - 1) / cycles_per_ms);
-        if (SDL_WaitEventTimeout(&event, wait_ms) == 0) continue;
+        waited = SDL_WaitEventTimeout(&event, wait_ms) == 0;
+        if (waited) continue;
         const GameTime came = host_time();
         now_ = came < now_ ? now_ : came < stop ? came : stop - 1;
         handle(event);
@@ -320,10 +324,15 @@ void SdlBackend::handle_key_press(const SDL_KeyboardEvent& event) {
     repeating_ = event.repeat != 0;
     if (repeating_) return;
     Keystroke stroke;
-    if (keystroke_for_key_press(key, &stroke)) {
-        push_key(stroke.character, stroke.scan_code);
-        input_ = true;
-    }
+    if (keystroke_for_key_press(key, &stroke)) take_key(stroke);
+}
+
+// A key joins the keyboard buffer: input, unless the buffer was full and
+// it was lost (as a PC's keyboard loses it), which no recording has.
+void SdlBackend::take_key(Keystroke stroke) {
+    if (key_buffer_full()) return;
+    push_key(stroke.character, stroke.scan_code);
+    input_ = true;
 }
 
 // Watching a replay, the keyboard plays no part in the game: END ends the
@@ -350,9 +359,7 @@ void SdlBackend::handle_text(const char* text) {
     for (const char* c = text; *c != '\0'; ++c) {
         const auto character = static_cast<uint8_t>(*c);
         if (character < ' ' || character >= 0x7F) continue;
-        const Keystroke stroke = keystroke_for_character(character);
-        push_key(stroke.character, stroke.scan_code);
-        input_ = true;
+        take_key(keystroke_for_character(character));
     }
 }
 
