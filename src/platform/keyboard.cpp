@@ -10,10 +10,8 @@ namespace {
 // The BIOS buffer holds 15 keystrokes; further keys are dropped.
 constexpr int buffer_slots = 16;
 
-// The keystrokes typed and not yet read, as a ring, and which of them a
-// pad's button typed (a recording has the button press instead).
+// The keystrokes typed and not yet read, as a ring.
 Keystroke buffer[buffer_slots];
-bool typed_by_pad[buffer_slots];
 // Where the next keystroke is read from, and where the next one typed goes.
 int read_index = 0;
 int write_index = 0;
@@ -24,22 +22,24 @@ bool buffer_empty() {
     return read_index == write_index;
 }
 
-// The game reads a key: the moment the log and a recording give it, so
-// that a replay hands the game each key exactly when it read it.
+// The game reads a key: the moment the log gives it.
 Keystroke take_key() {
     const Keystroke key = buffer[read_index];
-    const bool by_pad = typed_by_pad[read_index];
     read_index = (read_index + 1) % buffer_slots;
     log_event("key", "0x%02x %s", key.character, keystroke_name(key).c_str());
-    if (!by_pad) record_command("key %s", keystroke_script_name(key).c_str());
     return key;
 }
 
+// A key reaches the buffer: the moment a recording gives it (a pad's
+// press is recorded instead of the key it types). Where the game polls next
+// depends on when a key came, not only on when it was read (a wait that a
+// key ends early moves every poll after it), so a replay that hands over
+// each key when it came gives the game the very same polls.
 void push(Keystroke key, bool by_pad) {
     if (key_buffer_full()) return;
     buffer[write_index] = key;
-    typed_by_pad[write_index] = by_pad;
     write_index = (write_index + 1) % buffer_slots;
+    if (!by_pad) record_command("key %s", keystroke_script_name(key).c_str());
 }
 
 // A key read through DOS: the character, or 0 now and the scan code next.

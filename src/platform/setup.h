@@ -35,8 +35,9 @@ void close_log();
 // Pads on (the default) or off altogether.
 void set_gamepads_enabled(bool enabled);
 // Writes the game from now on to `path` as a key script that replays it:
-// the time of day at start, then every key with the game time at which the
-// game read it, every pad event, every screenshot, the end. False when the
+// the time of day at start, then every key with the game time at which it
+// reached the game's keyboard buffer (headless, the moment the script
+// delivered it), every pad event, every screenshot, the end. False when the
 // file cannot be created.
 bool start_recording(const std::string& path, const TimeOfDay& start);
 
