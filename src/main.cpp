@@ -29,7 +29,8 @@ namespace {
 
 constexpr const char* usage_line =
     "usage: zoltriva [OFF] [MONO] [--dir DIR] [--fullscreen] [--log FILE] "
-    "[--headless [--keys FILE] [--shots DIR] [--wav FILE]] [--preview NAME] [--help] [--version]";
+    "[--headless [--keys FILE] [--shots DIR] [--wav FILE]] [--preview NAME] [--help] [--version]"
+    " [--record FILE] [--replay FILE] [--no-gamepads]";
 
 constexpr const char* help_text =
     "ZOLTRIVA! - a television quiz game for one to three players.\n"
@@ -63,19 +64,34 @@ constexpr const char* help_text =
 
 // The help after the list of previews.
 constexpr const char* help_text_end =
+    "  --record FILE   write the game as it is played to FILE, a key script that\n"
+    "                  replays it exactly (window or headless)\n"
+    "  --replay FILE   window: replay a recording at its real pace; the keyboard\n"
+    "                  is ignored but END (ends the replay) and F9 (sound)\n"
+    "  --no-gamepads   no game pads (in the window, by default, pads 1 to 3 in the\n"
+    "                  order they are plugged in ring in for seats 1 to 3 with\n"
+    "                  any face button A, B, X, Y; headless, 'pad N' does)\n"
     "  --help          this text\n"
     "  --version       the version\n"
     "\n"
     "Key scripts hold one command a line: 'key K' (a character, or SPACE ENTER\n"
     "ESC BACKSPACE TAB F1..F10 END HOME UP DOWN LEFT RIGHT), 'type TEXT',\n"
-    "'wait SECONDS', 'shot NAME'; '#' starts a comment.\n";
+    "'wait SECONDS', 'shot NAME'; '#' starts a comment.\n"
+    "'pad N' presses a face button of pad N (1 to 3). A recording adds\n"
+    "'time HH:MM:SS.hh' (first: the time of day at start) and commands at a\n"
+    "game time, carried out then without waiting: 'at T key K', 'at T pad N',\n"
+    "'at T pad N connected NAME', 'at T pad N disconnected', 'at T shot NAME',\n"
+    "'at T await', 'at T end'.\n";
 
 // What the command line asks for.
 struct Options {
     std::vector<const char*> words;  // the bare words, for the game
     std::string directory;           // empty: default_directory()
     std::string log_path;
-    std::string preview;  // --preview: the screen to show instead of the game
+    std::string preview;      // --preview: the screen to show instead of the game
+    std::string record_path;  // --record: where the recording goes
+    std::string replay_path;  // --replay: the recording the window replays
+    bool gamepads = true;
     bool fullscreen = false;
     bool headless = false;
     bool headless_only_given = false;  // --keys, --shots or --wav
@@ -105,6 +121,10 @@ bool take_value_option(int argc, char** argv, int* i, Options* options) {
         target = &options->log_path;
     } else if (std::strcmp(arg, "--preview") == 0) {
         target = &options->preview;
+    } else if (std::strcmp(arg, "--record") == 0) {
+        target = &options->record_path;
+    } else if (std::strcmp(arg, "--replay") == 0) {
+        target = &options->replay_path;
     } else if (std::strcmp(arg, "--keys") == 0) {
         target = &options->headless_options.keys_path;
         headless_only = true;
@@ -140,6 +160,8 @@ Options parse(int argc, char** argv) {
             options.fullscreen = true;
         } else if (std::strcmp(arg, "--headless") == 0) {
             options.headless = true;
+        } else if (std::strcmp(arg, "--no-gamepads") == 0) {
+            options.gamepads = false;
         } else if (take_value_option(argc, argv, &i, &options)) {
         } else if (arg[0] == '-' && arg[1] != '\0') {
             usage_error(std::string("unknown option ") + arg);
@@ -149,6 +171,9 @@ Options parse(int argc, char** argv) {
     }
     if (options.headless_only_given && !options.headless) {
         usage_error("--keys, --shots and --wav need --headless");
+    }
+    if (!options.replay_path.empty() && options.headless) {
+        usage_error("--replay is for the window; headless, a recording is a key script (--keys)");
     }
     return options;
 }
@@ -193,12 +218,17 @@ int main(int argc, char** argv) {
         platform::fatal_error(("cannot create the log file " + options.log_path).c_str());
     }
     set_up_files(options, argv[0]);
+    platform::set_gamepads_enabled(options.gamepads);
     std::unique_ptr<platform::Backend> backend =
         options.headless ? platform::make_headless_backend(options.headless_options)
-                         : platform::make_sdl_backend(platform::SdlOptions{options.fullscreen});
+                         : platform::make_sdl_backend(platform::SdlOptions{
+                               options.fullscreen, options.gamepads, options.replay_path});
     platform::install_backend(backend.get());
-    platform::start_clock(options.headless ? platform::headless_start_time
-                                           : platform::host_time_of_day());
+    const platform::TimeOfDay start = backend->start_time_of_day();
+    platform::start_clock(start);
+    if (!options.record_path.empty() && !platform::start_recording(options.record_path, start)) {
+        platform::fatal_error(("cannot create the recording " + options.record_path).c_str());
+    }
     const int word_count = static_cast<int>(options.words.size());
     if (!options.preview.empty())
         run_preview(options.preview.c_str(), word_count, options.words.data());

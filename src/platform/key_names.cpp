@@ -65,6 +65,27 @@ uint8_t scan_in_rows(uint8_t character) {
     return 0;
 }
 
+// Two hex digits at the start of `text`.
+bool hex_byte(std::string_view text, uint8_t* out) {
+    if (text.size() < 2) return false;
+    int value = 0;
+    for (int i = 0; i < 2; ++i) {
+        const int c = std::tolower(static_cast<unsigned char>(text[i]));
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0) return false;
+        value = value * 16 + digit;
+    }
+    *out = static_cast<uint8_t>(value);
+    return true;
+}
+
+// A keystroke given by its bytes: `0xCC:0xSS` (character, scan code), as a
+// recording writes a key no name gives exactly.
+bool keystroke_for_bytes(std::string_view name, Keystroke* out) {
+    if (name.size() != 9 || name.substr(0, 2) != "0x" || name.substr(4, 3) != ":0x") return false;
+    return hex_byte(name.substr(2), &out->character) && hex_byte(name.substr(7), &out->scan_code);
+}
+
 }  // namespace
 
 Keystroke keystroke_for_character(uint8_t character) {
@@ -94,7 +115,18 @@ bool keystroke_for_name(std::string_view name, Keystroke* out) {
         }
         return false;
     };
-    return find_in(named_keys) || find_in(more_keys);
+    return find_in(named_keys) || find_in(more_keys) || keystroke_for_bytes(name, out);
+}
+
+std::string keystroke_script_name(Keystroke key) {
+    const std::string name = keystroke_name(key);
+    Keystroke named;
+    if (keystroke_for_name(name, &named) && named.character == key.character &&
+        named.scan_code == key.scan_code)
+        return name;
+    char bytes[16];
+    std::snprintf(bytes, sizeof bytes, "0x%02x:0x%02x", key.character, key.scan_code);
+    return bytes;
 }
 
 std::string keystroke_name(Keystroke key) {

@@ -22,10 +22,24 @@ bool buffer_empty() {
     return read_index == write_index;
 }
 
+// The game reads a key: the moment the log gives it.
 Keystroke take_key() {
     const Keystroke key = buffer[read_index];
     read_index = (read_index + 1) % buffer_slots;
+    log_event("key", "0x%02x %s", key.character, keystroke_name(key).c_str());
     return key;
+}
+
+// A key reaches the buffer: the moment a recording gives it (a pad's
+// press is recorded instead of the key it types). Where the game polls next
+// depends on when a key came, not only on when it was read (a wait that a
+// key ends early moves every poll after it), so a replay that hands over
+// each key when it came gives the game the very same polls.
+void push(Keystroke key, bool by_pad) {
+    if (key_buffer_full()) return;
+    buffer[write_index] = key;
+    write_index = (write_index + 1) % buffer_slots;
+    if (!by_pad) record_command("key %s", keystroke_script_name(key).c_str());
 }
 
 // A key read through DOS: the character, or 0 now and the scan code next.
@@ -42,10 +56,11 @@ bool key_buffer_full() {
 }
 
 void push_key(uint8_t character, uint8_t scan_code) {
-    if (key_buffer_full()) return;
-    buffer[write_index] = Keystroke{character, scan_code};
-    write_index = (write_index + 1) % buffer_slots;
-    log_event("key", "0x%02x %s", character, keystroke_name({character, scan_code}).c_str());
+    push(Keystroke{character, scan_code}, false);
+}
+
+void push_pad_key(Keystroke key) {
+    push(key, true);
 }
 
 int dos_direct_console_input() {

@@ -95,6 +95,17 @@ int dos_direct_console_input();
 // BIOS keyboard service 00h: waits for a key; (scan code << 8) | character.
 uint16_t bios_wait_key();
 
+// ---- Ring-in buttons ----------------------------------------------------------
+
+// Game pads are buzzers: while a ring-in window is open, a face button of
+// pad N types seat N's ring-in key into the keyboard buffer, exactly as the
+// key itself would, so the window's own rules judge it. The window tells the
+// platform each seat's key when it opens (0 for a seat without one, a
+// computer's) and that it has closed; elsewhere a pad types nothing.
+inline constexpr int ring_in_button_seats = 3;
+void ring_in_buttons_open(const int (&seat_keys)[ring_in_button_seats]);
+void ring_in_buttons_closed();
+
 // ---- Files in the game directory ----------------------------------------------
 
 // Handles are small non-negative numbers; -1 means failure. Names carry no
@@ -158,6 +169,9 @@ class Backend {
     // One of the game's own files was replaced or deleted (the browser
     // copies its files to lasting storage then).
     virtual void game_file_changed() {}
+    // The time of day the game's clock starts at: the host's, the fixed one
+    // of a headless run, or the one a recording was made at.
+    virtual TimeOfDay start_time_of_day() { return TimeOfDay{12, 0, 0, 0}; }
 };
 
 void install_backend(Backend* backend);

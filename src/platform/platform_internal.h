@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "platform/key_names.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -30,6 +32,30 @@ bool in_tick_hook();
 // replaced, or the rate changed).
 void restart_tick_schedule(GameTime when);
 
+// A key a pad's button typed: it joins the keyboard buffer like any other,
+// but a recording has the button press, not the key.
+void push_pad_key(Keystroke key);
+
+// ---- Pads as ring-in buttons (ring_in_buttons.cpp) --------------------------------
+// What a backend reports of its pads, by place (1 to 3): each is logged and
+// recorded; a press types the seat's key while a ring-in window is open.
+void ring_in_button_pressed(int pad);
+void pad_connected(int pad, const std::string& name);
+void pad_disconnected(int pad);
+// False after set_gamepads_enabled(false): pads are ignored altogether.
+bool gamepads_enabled();
+
+// ---- The recording (recording.cpp) ------------------------------------------------
+// Appends `at T ` and the command (printf-style) to the recording, T being
+// the game time now; does nothing unless a recording is being made.
+void record_command(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The program ends: an orderly end is recorded (`at T end`), then the file
+// is closed. False when a line of it could not be written or the close
+// failed (a full disk): the recording is not whole.
+bool finish_recording(bool orderly);
+// The recording's path, for that message.
+const std::string& recording_file_path();
+
 // A write to the CGA colour-select port; false for any other port.
 bool colour_select_port_write(uint16_t port, uint8_t value);
 
@@ -42,5 +68,7 @@ void reset_files();
 void reset_log();
 void reset_program_end();
 void reset_backend();
+void reset_ring_in_buttons();
+void reset_recording();
 
 }  // namespace platform

@@ -32,12 +32,15 @@ bool finished = false;
     leave(status);
 }
 
-// The backend writes its last files first: one it cannot write (a WAV file,
-// the last screenshot) is a fatal error of its own, and the status says so.
+// The backend writes its last files first, then the recording is closed:
+// one that cannot be written (a WAV file, the last screenshot, the
+// recording) is a fatal error of its own, and the status says so.
 [[noreturn]] void end_with(int status) {
     ending = true;
     ending_status = status;
     backend().shutting_down(status);
+    if (!finish_recording(status == 0))
+        fatal_error(("cannot write the recording " + recording_file_path()).c_str());
     finish(status);
 }
 
@@ -90,6 +93,8 @@ void reset_platform() {
     reset_files();
     reset_log();
     reset_program_end();
+    reset_ring_in_buttons();
+    reset_recording();
 }
 
 }  // namespace platform

@@ -33,6 +33,17 @@ bool open_log(const std::string& path);
 void capture_log(std::string* sink);
 void close_log();
 
+// ---- Pads and recordings -----------------------------------------------------------
+
+// Pads on (the default) or off altogether.
+void set_gamepads_enabled(bool enabled);
+// Writes the game from now on to `path` as a key script that replays it:
+// the time of day at start, then every key with the game time at which it
+// reached the game's keyboard buffer (headless, the moment the script
+// delivered it), every pad event, every screenshot, the end. False when the
+// file cannot be created.
+bool start_recording(const std::string& path, const TimeOfDay& start);
+
 // ---- The clock -----------------------------------------------------------------------
 
 // Sets the program's own time of day, and the BIOS tick count that goes with
@@ -84,6 +95,8 @@ std::unique_ptr<Backend> make_headless_backend(const HeadlessOptions& options);
 // The SDL window with its audio device.
 struct SdlOptions {
     bool fullscreen = false;
+    bool gamepads = true;     // follow SDL's game controllers as ring-in buttons
+    std::string replay_path;  // a recording to replay at its real pace, or empty
 };
 // Fails (fatal_error) when no window can be opened; without an audio
 // device the game runs silently.

@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "game/keyboard.h"
 #include "game/random.h"
+#include "platform/platform.h"
 #include "play/play_sounds.h"
 #include "play/text_helpers.h"
 #include "play/timers.h"
@@ -72,6 +73,22 @@ int computer_ring_in(const int (&steps)[2], int s) {
     return -1;
 }
 
+// While the window runs, a pad's button rings in for its seat by typing the
+// seat's key, so that the rules above judge it as they judge the key.
+class RingInButtons {
+ public:
+    explicit RingInButtons(int players) {
+        int keys[seat_count] = {0, 0, 0};
+        if (players >= 1 && players <= seat_count) {
+            for (int seat = 0; seat < seat_count; ++seat) keys[seat] = ring_in_keys[players][seat];
+        }
+        platform::ring_in_buttons_open(keys);
+    }
+    ~RingInButtons() { platform::ring_in_buttons_closed(); }
+    RingInButtons(const RingInButtons&) = delete;
+    RingInButtons& operator=(const RingInButtons&) = delete;
+};
+
 }  // namespace
 
 int ring_in_seat(int key, int players) {
@@ -99,6 +116,7 @@ int wait_ring_in(int players) {
 }
 
 int run_ring_in_window(int players, const int (&steps)[2]) {
+    const RingInButtons buttons(players);
     cue_tune(tune_prompt, tune_prompt_tempo);
     delay_units(window_pause_units);
     for (int s = ring_in_first_step; s >= 0; --s) {

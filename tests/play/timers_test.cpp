@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/keyboard.h"
 #include "game/random.h"
+#include "platform/setup.h"
 #include "play_fixture.h"
 #include "sound/speaker_driver.h"
 
@@ -65,6 +67,61 @@ TEST_F(RingInWindow, EachSeatHasItsKeyForTheNumberOfPlayers) {
         EXPECT_EQ(contestants[c.expected].may_buzz, 0);
         EXPECT_EQ(static_cast<int>(session->lines("key").size()), c.keys);
     }
+}
+
+struct PadCase {
+    int players;
+    const char* script;
+    int cannot_ring_in;  // a seat whose may_buzz is cleared first, or -1
+    bool pads_off;       // --no-gamepads
+    int expected;
+    std::vector<std::string> pad_lines;
+};
+
+// A pad's button is its seat's ring-in key: the same seats, the same rules.
+TEST_F(RingInWindow, PadNRingsInForSeatNByTheRulesOfItsKey) {
+    const PadCase cases[] = {
+        {1, "pad 1\n", -1, false, 0, {"pad 1 button -> seat 1"}},
+        {1,
+         "pad 2\npad 3\npad 1\n",
+         -1,
+         false,
+         0,
+         {"pad 2 button -> none", "pad 3 button -> none", "pad 1 button -> seat 1"}},
+        {2, "pad 2\n", -1, false, 1, {"pad 2 button -> seat 2"}},
+        {2, "pad 3\npad 1\n", -1, false, 0, {"pad 3 button -> none", "pad 1 button -> seat 1"}},
+        {3, "pad 3\n", -1, false, 2, {"pad 3 button -> seat 3"}},
+        {3, "pad 2\n", -1, false, 1, {"pad 2 button -> seat 2"}},
+        {3, "key x\npad 2\n", -1, false, 1, {"pad 2 button -> seat 2"}},
+        // A seat that already responded is not heard again, by pad or key.
+        {3, "pad 1\npad 3\n", 0, false, 2, {"pad 1 button -> seat 1", "pad 3 button -> seat 3"}},
+        {2, "pad 2\nkey a\n", 1, false, 0, {"pad 2 button -> seat 2"}},
+        // Without pads a pad press is nothing at all.
+        {2, "pad 1\nkey l\n", -1, true, 1, {}},
+    };
+    for (const PadCase& c : cases) {
+        SCOPED_TRACE(std::string(c.script) + " with " + std::to_string(c.players) + " players");
+        int seat = -2;
+        EXPECT_EQ(run(c.script, c.players,
+                      [&] {
+                          platform::set_gamepads_enabled(!c.pads_off);
+                          if (c.cannot_ring_in >= 0) contestants[c.cannot_ring_in].may_buzz = 0;
+                          const int silent[2] = {no_ring_in, no_ring_in};
+                          seat = run_ring_in_window(c.players, silent);
+                      }),
+                  -1);
+        EXPECT_EQ(seat, c.expected);
+        EXPECT_EQ(session->lines("pad"), c.pad_lines);
+    }
+}
+
+// Outside a ring-in window a pad types nothing, however the game waits.
+TEST_F(RingInWindow, APadOutsideTheWindowTypesNothing) {
+    int key = 0;
+    EXPECT_EQ(run("pad 1\nkey z\n", 3, [&] { key = get_key(); }), -1);
+    EXPECT_EQ(key, 'z');
+    EXPECT_EQ(session->lines("pad"), std::vector<std::string>{"pad 1 button -> none"});
+    EXPECT_EQ(session->lines("key"), std::vector<std::string>{"key 0x7a z"});
 }
 
 TEST_F(RingInWindow, F9FlipsTheSoundAndTheWindowGoesOn) {

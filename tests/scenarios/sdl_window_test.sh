@@ -12,55 +12,19 @@ exe=$1
 game=$2
 xwd=/usr/bin/xwd
 convert=/usr/bin/convert
-for entry in xvfb:/usr/bin/Xvfb xdotool:/usr/bin/xdotool x11-apps:$xwd imagemagick:$convert; do
-  [ -x "${entry#*:}" ] || { echo "missing ${entry#*:}: install the package ${entry%%:*} (./test does)"; exit 1; }
+for entry in x11-apps:$xwd imagemagick:$convert; do
+  [ -x "${entry#*:}" ] || { echo "FAILED: missing ${entry#*:}: install the package ${entry%%:*} (./test does)"; exit 1; }
 done
 "$convert" -version 2>/dev/null | grep -q ImageMagick ||
-  { echo "$convert is not ImageMagick's: install the package imagemagick"; exit 1; }
-tmp=$(mktemp -d)
-xvfb=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+  { echo "FAILED: $convert is not ImageMagick's: install the package imagemagick"; exit 1; }
+. "$(dirname "$0")/xvfb_support.sh"
+start_xvfb
 
-# The game directory: the built files linked, so that flags.zv stays here.
-mkdir "$tmp/game"
-for f in "$game"/*; do
-  case $(basename "$f") in flags.zv|champs.zv) ;; *) ln -s "$f" "$tmp/game/" ;; esac
-done
-
-# A display number of the server's own choosing.
-exec 3>"$tmp/display"
-/usr/bin/Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start: $(cat "$tmp/xvfb.log")"; exit 1; }
-export DISPLAY=:$(cat "$tmp/display")
-export SDL_AUDIODRIVER=dummy
-# The X and GL libraries keep memory to the end; a sanitized build must not
-# count that against the game.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-
-"$exe" --dir "$tmp/game" --log "$tmp/log.txt" 2>"$tmp/stderr.txt" &
+"$exe" --dir "$tmp/window" --log "$tmp/log.txt" 2>"$tmp/stderr.txt" &
 game_pid=$!
-
-# Waits until the log holds a line with TEXT (20 s at most).
-wait_for() {
-  for _ in $(seq 200); do
-    grep -qF -- "$1" "$tmp/log.txt" 2>/dev/null && return 0
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  echo "never logged: $1"; tail -5 "$tmp/log.txt" 2>/dev/null; cat "$tmp/stderr.txt"; exit 1
-}
-
-window=$(/usr/bin/xdotool search --sync --name 'ZOLTRIVA!' | head -1)
-/usr/bin/xdotool windowfocus --sync "$window" 2>/dev/null || true
+watch_log "$tmp/log.txt"
+window=$(timeout 20 xdotool search --sync --name 'ZOLTRIVA!' | head -1) || fail "no window"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
 # Keys typed the moment a prompt opens are discarded, as the game does with
 # keys typed ahead; a person takes longer than half a second.
 wait_for "NUMBER OF PLAYERS (1, 2 OR 3)?"
@@ -71,14 +35,14 @@ sleep 0.5
 "$convert" "xwd:$tmp/window.xwd" -format %c histogram:info:- >"$tmp/colours.txt"
 grep -qi "#FFFF55" "$tmp/colours.txt" || { echo "the window shows no prompt"; head "$tmp/colours.txt"; exit 1; }
 
-/usr/bin/xdotool key --clearmodifiers 2
+xdotool key --clearmodifiers 2
 wait_for "key 0x32 2"
 wait_for "PLEASE TYPE YOUR NAME THEN PRESS RETURN"
 sleep 0.5
-/usr/bin/xdotool key --clearmodifiers End
+xdotool key --clearmodifiers End
 wait_for "To exit hit END."
 sleep 0.5
-/usr/bin/xdotool key --clearmodifiers End
+xdotool key --clearmodifiers End
 status=0
 wait "$game_pid" || status=$?
 game_pid=""

@@ -8,6 +8,11 @@
 // commands: a `key` (or the next character of a `type`) is delivered, a
 // `wait` starts, `shot`s are taken on the spot. The end of the script ends
 // the run at the next ready moment.
+//
+// A timed command (`at T ...`, as recordings hold) needs no ready moment:
+// game time stops at T for it (see timed_commands.h for where exactly it is
+// carried out), and the command after it is read at once. A script file is
+// read one command ahead, so that its first command may be a timed one.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -18,6 +23,7 @@
 
 #include "platform/headless/key_script.h"
 #include "platform/headless/png_file.h"
+#include "platform/headless/timed_commands.h"
 #include "platform/headless/wav_file.h"
 #include "platform/platform_internal.h"
 #include "platform/setup.h"
@@ -40,19 +46,6 @@ constexpr const char* never_ready_message =
 // Samples rendered for the WAV file at a time.
 constexpr std::size_t wav_chunk_samples = 4096;
 
-std::string read_whole_file(const std::string& path, bool* ok) {
-    std::string text;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    *ok = file != nullptr;
-    if (file == nullptr) return text;
-    char chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
-    *ok = std::ferror(file) == 0;
-    std::fclose(file);
-    return text;
-}
-
 [[noreturn]] void fail(const std::string& message) {
     fatal_error(message.c_str());
 }
@@ -66,10 +59,15 @@ class HeadlessBackend final : public Backend {
     void keyboard_polled(bool blocking) override;
     void speaker_changed(GameTime when, uint16_t divisor, bool sounding) override;
     void shutting_down(int status) override;
+    TimeOfDay start_time_of_day() override { return start_time_; }
 
  private:
     void open_script(const HeadlessOptions& options);
+    void read_ahead();
+    bool run_due_timed(bool at_keyboard_poll);
+    void log_await();
     void ready();
+    void carry_out_plain(const ScriptCommand& command);
     void type_next_character();
     void deliver(Keystroke key);
     void take_shot(const std::string& name);
@@ -79,15 +77,19 @@ class HeadlessBackend final : public Backend {
     HeadlessOptions options_;
     std::unique_ptr<KeyScript> script_;
     bool script_from_pipe_ = false;  // lines come from standard input as the game wants them
-    GameTime now_ = 0;               // virtual game time
-    bool polled_ = false;            // the keyboard has been polled at all
-    GameTime last_poll_ = 0;         // the last keyboard poll
-    GameTime polling_since_ = 0;     // the start of the present run of polls
-    GameTime ready_mark_ = 0;        // the last ready moment, or the end of a wait
-    std::string typing_;             // characters of a `type` still to deliver
-    std::size_t typed_ = 0;          // how many of them went out
-    std::unique_ptr<WavFile> wav_;   // the WAV file, or none
-    SpeakerRenderer renderer_;       // the speaker's sound for it
+    ScriptCommand next_;             // the next command, read ahead
+    bool has_next_ = false;          // next_ holds one
+    bool script_ended_ = false;      // the script has no more commands
+    TimeOfDay start_time_ = headless_start_time;  // the time of day at start
+    GameTime now_ = 0;                            // virtual game time
+    bool polled_ = false;                         // the keyboard has been polled at all
+    GameTime last_poll_ = 0;                      // the last keyboard poll
+    GameTime polling_since_ = 0;                  // the start of the present run of polls
+    GameTime ready_mark_ = 0;                     // the last ready moment, or the end of a wait
+    std::string typing_;                          // characters of a `type` still to deliver
+    std::size_t typed_ = 0;                       // how many of them went out
+    std::unique_ptr<WavFile> wav_;                // the WAV file, or none
+    SpeakerRenderer renderer_;                    // the speaker's sound for it
 };
 
 HeadlessBackend::HeadlessBackend(const HeadlessOptions& options) : options_(options) {
@@ -109,24 +111,55 @@ void HeadlessBackend::open_script(const HeadlessOptions& options) {
     if (options.keys_path == "-") {
         script_from_pipe_ = true;
         script_ = std::make_unique<KeyScript>(script_from_stream(stdin));
-        script_->before_each_line([] { log_event("await", "%s", ""); });
+        script_->before_each_line([this] { log_await(); });
         return;
     }
     std::string text = options.script_text;
     if (!options.keys_path.empty()) {
-        bool ok = false;
-        text = read_whole_file(options.keys_path, &ok);
-        if (!ok) fail("cannot read the key script " + options.keys_path);
+        if (!read_script_file(options.keys_path, &text))
+            fail("cannot read the key script " + options.keys_path);
     }
     std::string error;
     if (!KeyScript::check_text(text, &error)) fail(error);
     script_ = std::make_unique<KeyScript>(script_from_text(text));
+    read_ahead();
+    if (has_next_ && next_.kind == ScriptCommand::Kind::time) {
+        start_time_ = next_.time;
+        read_ahead();
+    }
+}
+
+void HeadlessBackend::read_ahead() {
+    has_next_ = !script_ended_ && script_->next(&next_);
+    script_ended_ = !has_next_;
+    if (has_next_ && next_.kind == ScriptCommand::Kind::time) {
+        // Only a file's first command can be a time (KeyScript checks it):
+        // from a pipe it comes when the game has long started.
+        if (script_from_pipe_) fail("a time command works only in a key script file");
+    }
+}
+
+// Carries out the timed commands that are due, in order; true if any was.
+bool HeadlessBackend::run_due_timed(bool at_keyboard_poll) {
+    bool ran = false;
+    while (has_next_ && next_.timed && timed_command_due(next_, now_, at_keyboard_poll)) {
+        const ScriptCommand command = next_;
+        read_ahead();
+        ran = true;
+        ready_mark_ = now_;
+        carry_out(command, [this](const std::string& name) { take_shot(name); });
+    }
+    return ran;
 }
 
 void HeadlessBackend::idle_until(GameTime deadline) {
     if (deadline <= now_) return;
     if (deadline - last_poll_ > stall_cycles) fail(no_reading_message);
-    now_ = deadline;
+    if (run_due_timed(false)) return;
+    now_ = has_next_ && next_.timed ? timed_stop(next_, now_, deadline) : deadline;
+    // A command at the deadline itself waits for the next keyboard poll or
+    // idle, as input that comes then does in the window.
+    if (now_ < deadline) run_due_timed(false);
 }
 
 void HeadlessBackend::keyboard_polled(bool) {
@@ -136,6 +169,7 @@ void HeadlessBackend::keyboard_polled(bool) {
     if (!polled_ || t - last_poll_ > poll_gap_cycles) polling_since_ = t;
     polled_ = true;
     last_poll_ = t;
+    if (run_due_timed(true)) return;
     if (t < ready_mark_) return;  // a `wait` is running
     const GameTime start = polling_since_ > ready_mark_ ? polling_since_ : ready_mark_;
     if (t - start < ready_after_cycles) {
@@ -147,32 +181,60 @@ void HeadlessBackend::keyboard_polled(bool) {
     ready();
 }
 
+void HeadlessBackend::log_await() {
+    log_event("await", "%s", "");
+    record_command("await");
+}
+
 void HeadlessBackend::ready() {
     if (typed_ < typing_.size()) {
         type_next_character();
         return;
     }
-    ScriptCommand command;
     for (;;) {
-        if (!script_from_pipe_) log_event("await", "%s", "");
-        if (!script_->next(&command)) program_exit();
-        switch (command.kind) {
-            case ScriptCommand::Kind::key:
-                deliver(command.key);
-                return;
-            case ScriptCommand::Kind::type:
-                typing_ = command.text;
-                typed_ = 0;
-                if (typing_.empty()) break;
-                type_next_character();
-                return;
-            case ScriptCommand::Kind::wait:
-                ready_mark_ = now_ + command.wait;
-                return;
-            case ScriptCommand::Kind::shot:
-                take_shot(command.text);
-                break;
+        // A timed command waits for its game time, not for a ready moment.
+        if (has_next_ && next_.timed) return;
+        if (!script_from_pipe_) log_await();
+        if (!has_next_ && script_from_pipe_) read_ahead();
+        if (!has_next_) program_exit();
+        if (next_.timed) {
+            run_due_timed(true);
+            return;
         }
+        const ScriptCommand command = next_;
+        // A pipe is read only when the game wants the next command.
+        if (script_from_pipe_) {
+            has_next_ = false;
+        } else {
+            read_ahead();
+        }
+        using Kind = ScriptCommand::Kind;
+        if (command.kind == Kind::shot ||
+            (command.kind == Kind::pad && command.pad_action != ScriptCommand::PadAction::press) ||
+            (command.kind == Kind::type && command.text.empty())) {
+            carry_out_plain(command);
+            continue;
+        }
+        carry_out_plain(command);
+        return;
+    }
+}
+
+// A command at a ready moment: keys take the moment; a shot or a pad's
+// connection is carried out and the next command read at once.
+void HeadlessBackend::carry_out_plain(const ScriptCommand& command) {
+    switch (command.kind) {
+        case ScriptCommand::Kind::type:
+            typing_ = command.text;
+            typed_ = 0;
+            if (!typing_.empty()) type_next_character();
+            break;
+        case ScriptCommand::Kind::wait:
+            ready_mark_ = now_ + command.wait;
+            break;
+        default:
+            carry_out(command, [this](const std::string& name) { take_shot(name); });
+            break;
     }
 }
 
@@ -196,6 +258,7 @@ bool HeadlessBackend::save_screen(const std::string& name) {
 void HeadlessBackend::take_shot(const std::string& name) {
     if (!save_screen(name)) fail("cannot write the screenshot " + name + ".png");
     log_event("shot", "%s", name.c_str());
+    record_command("shot %s", name.c_str());
 }
 
 void HeadlessBackend::speaker_changed(GameTime when, uint16_t divisor, bool sounding) {

@@ -1,6 +1,9 @@
 // Key scripts for the headless run: one command a line (`key K`, `type
-// TEXT`, `wait S`, `shot NAME`; `#` comments and blank lines skipped), read
-// from a file, a string or standard input one line at a time.
+// TEXT`, `wait S`, `shot NAME`, `pad N`; `#` comments and blank lines
+// skipped), read from a file, a string or standard input one line at a
+// time. A recording adds `time HH:MM:SS.hh` (the time of day at start) and
+// commands carried out at a given game time (`at T key K`, `at T pad N`,
+// `at T shot NAME`, `at T await`, `at T end`).
 #pragma once
 
 #include <cstdio>
@@ -16,17 +19,28 @@
 namespace platform {
 
 struct ScriptCommand {
-    enum class Kind { key, type, wait, shot };
+    enum class Kind { key, type, wait, shot, pad, await, end, time };
+    // What a pad command does with its pad.
+    enum class PadAction { press, connected, disconnected };
     Kind kind = Kind::key;
     Keystroke key;      // key: the keystroke
-    std::string text;   // type: the characters; shot: the file name without .png
+    std::string text;   // type: the characters; shot: the file name without .png;
+                        // pad connected: the pad's name
     GameTime wait = 0;  // wait: timer cycles of game time
+    int pad = 0;        // pad: its place, 1 to 3
+    PadAction pad_action = PadAction::press;
+    TimeOfDay time{};    // time: the time of day the run starts at
+    bool timed = false;  // `at T`: carried out when game time reaches `at`
+    GameTime at = 0;
 };
 
 // What a script line holds.
 enum class LineKind { command, nothing, error };
 // Parses one line; on error, `*error` says what is wrong with it.
 LineKind parse_script_line(std::string_view line, ScriptCommand* out, std::string* error);
+
+// The whole text of a script file; false when it cannot be read.
+bool read_script_file(const std::string& path, std::string* text);
 
 // Where the lines come from.
 class ScriptLines {
@@ -49,6 +63,7 @@ class KeyScript {
     bool next(ScriptCommand* command);
     // Reads the rest of the script and reports the first bad line, if any
     // (so a script file is checked before the game starts).
+    // A `time` command may only come first.
     static bool check_text(const std::string& text, std::string* error);
     // Called before every line is read (a program feeding the script
     // through a pipe is told each time that a line is wanted).
@@ -57,6 +72,7 @@ class KeyScript {
  private:
     std::unique_ptr<ScriptLines> lines_;  // the script's source
     int line_number_ = 0;                 // lines read so far
+    bool command_seen_ = false;           // a command has been read
     std::function<void()> before_line_;   // called before each line is read
 };
 
