@@ -83,6 +83,7 @@ struct Words {
 
 Words split_command(std::string_view line) {
     const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return Words{};  // blanks only: no word
     std::size_t word_end = line.find_first_of(" \t", start);
     if (word_end == std::string_view::npos) word_end = line.size();
     return Words{line.substr(start, word_end - start), argument_of(line, word_end)};
