@@ -19,7 +19,7 @@ install_packages "${required_packages[@]}" "clang:/usr/bin/clang++" \
   "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
 out="$root/build-fuzz"
 seconds=${FUZZ_SECONDS:-20}
-all_targets=(question_decoder champions_file flags_file picture_files font_files key_script)
+all_targets=(question_decoder champions_file flags_file picture_files font_files key_script command_line)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
@@ -71,6 +71,9 @@ make_seeds() {
     seed key_script setup
   printf '# a comment\n\nkey SPACE\nkey a\ntype WHAT IS A LION\nwait 7\nkey BACKSPACE\n' |
     seed key_script play
+  printf -- '--headless\0--keys\0-\0--shots\0shots\0--wav\0a.wav\0OFF\0' | seed command_line headless
+  printf -- '--dir\0/tmp\0--log\0-\0MONO\0--preview\0board\0--record\0r.keys\0' | seed command_line preview
+  printf -- '--replay\0r.keys\0--no-gamepads\0--fullscreen\0' | seed command_line window
 }
 
 run_target() {

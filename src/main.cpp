@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "command_line.h"
 #include "game/main_flow.h"
 #include "game/preview.h"
 #include "platform/platform.h"
@@ -83,99 +85,26 @@ constexpr const char* help_text_end =
     "'at T pad N connected NAME', 'at T pad N disconnected', 'at T shot NAME',\n"
     "'at T await', 'at T end'.\n";
 
-// What the command line asks for.
-struct Options {
-    std::vector<const char*> words;  // the bare words, for the game
-    std::string directory;           // empty: default_directory()
-    std::string log_path;
-    std::string preview;      // --preview: the screen to show instead of the game
-    std::string record_path;  // --record: where the recording goes
-    std::string replay_path;  // --replay: the recording the window replays
-    bool gamepads = true;
-    bool fullscreen = false;
-    bool headless = false;
-    bool headless_only_given = false;  // --keys, --shots or --wav
-    platform::HeadlessOptions headless_options;
-};
-
-[[noreturn]] void usage_error(const std::string& problem) {
-    std::fprintf(stderr, "zoltriva: %s; %s\n", problem.c_str(), usage_line);
-    std::exit(2);
-}
-
-// The value of an option that takes one; a usage error when it is missing
-// or empty (an empty --dir must not stand for the default one).
-const char* value_of(int argc, char** argv, int* i) {
-    if (*i + 1 >= argc) usage_error(std::string(argv[*i]) + " needs a value");
-    if (argv[*i + 1][0] == '\0') usage_error(std::string(argv[*i]) + " needs a value, not \"\"");
-    return argv[++*i];
-}
-
-bool take_value_option(int argc, char** argv, int* i, Options* options) {
-    const char* arg = argv[*i];
-    std::string* target = nullptr;
-    bool headless_only = false;
-    if (std::strcmp(arg, "--dir") == 0) {
-        target = &options->directory;
-    } else if (std::strcmp(arg, "--log") == 0) {
-        target = &options->log_path;
-    } else if (std::strcmp(arg, "--preview") == 0) {
-        target = &options->preview;
-    } else if (std::strcmp(arg, "--record") == 0) {
-        target = &options->record_path;
-    } else if (std::strcmp(arg, "--replay") == 0) {
-        target = &options->replay_path;
-    } else if (std::strcmp(arg, "--keys") == 0) {
-        target = &options->headless_options.keys_path;
-        headless_only = true;
-    } else if (std::strcmp(arg, "--shots") == 0) {
-        target = &options->headless_options.shots_directory;
-        headless_only = true;
-    } else if (std::strcmp(arg, "--wav") == 0) {
-        target = &options->headless_options.wav_path;
-        headless_only = true;
-    } else {
-        return false;
-    }
-    *target = value_of(argc, argv, i);
-    options->headless_only_given = options->headless_only_given || headless_only;
-    return true;
-}
-
-Options parse(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "--help") == 0) {
+// Prints what the command line asked for instead of a game, or its usage
+// error, and ends the program; returns the options of a game to run.
+Options options_to_run(int argc, char** argv) {
+    CommandLine command_line = read_command_line(argc, argv);
+    switch (command_line.end) {
+        case CommandLineEnd::run:
+            break;
+        case CommandLineEnd::help:
             std::fputs(help_text, stdout);
             std::fputs(preview_help, stdout);
             std::fputs(help_text_end, stdout);
             std::exit(0);
-        }
-        if (std::strcmp(arg, "--version") == 0) {
+        case CommandLineEnd::version:
             std::printf("zoltriva %s\n", ZOLTRIVA_VERSION);
             std::exit(0);
-        }
-        if (std::strcmp(arg, "--fullscreen") == 0) {
-            options.fullscreen = true;
-        } else if (std::strcmp(arg, "--headless") == 0) {
-            options.headless = true;
-        } else if (std::strcmp(arg, "--no-gamepads") == 0) {
-            options.gamepads = false;
-        } else if (take_value_option(argc, argv, &i, &options)) {
-        } else if (arg[0] == '-' && arg[1] != '\0') {
-            usage_error(std::string("unknown option ") + arg);
-        } else {
-            options.words.push_back(arg);
-        }
+        case CommandLineEnd::usage_error:
+            std::fprintf(stderr, "zoltriva: %s; %s\n", command_line.problem.c_str(), usage_line);
+            std::exit(2);
     }
-    if (options.headless_only_given && !options.headless) {
-        usage_error("--keys, --shots and --wav need --headless");
-    }
-    if (!options.replay_path.empty() && options.headless) {
-        usage_error("--replay is for the window; headless, a recording is a key script (--keys)");
-    }
-    return options;
+    return std::move(command_line.options);
 }
 
 // The game's data: beside an installed program (bin/../share/zoltriva, or
@@ -213,7 +142,7 @@ void set_up_files(const Options& options, const char* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Options options = parse(argc, argv);
+    const Options options = options_to_run(argc, argv);
     if (!options.log_path.empty() && !platform::open_log(options.log_path)) {
         platform::fatal_error(("cannot create the log file " + options.log_path).c_str());
     }
