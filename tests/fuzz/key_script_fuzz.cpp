@@ -18,7 +18,7 @@ constexpr int most_polls = 200000;
 // Runs longer than this (an hour of waiting) are not played out.
 constexpr platform::GameTime most_waiting = 3600ull * platform::pit_input_hz;
 
-// Game time the script's waits ask for, in timer cycles.
+// Game time the script's waits and timed commands ask for, in timer cycles.
 platform::GameTime waiting_asked(const std::string& text) {
     platform::GameTime total = 0;
     std::size_t start = 0;
@@ -28,9 +28,11 @@ platform::GameTime waiting_asked(const std::string& text) {
         platform::ScriptCommand command;
         std::string error;
         if (platform::parse_script_line(std::string_view(text).substr(start, end - start), &command,
-                                        &error) == platform::LineKind::command &&
-            command.kind == platform::ScriptCommand::Kind::wait)
-            total += command.wait;
+                                        &error) == platform::LineKind::command) {
+            if (command.kind == platform::ScriptCommand::Kind::wait) total += command.wait;
+            // A command at a game time makes the run last at least that long.
+            if (command.timed && command.at > total) total = command.at;
+        }
         if (total > most_waiting) break;
         start = end + 1;
     }
