@@ -7,7 +7,7 @@
 // node: so sound costs no wake-ups of its own, follows the game about 30 ms
 // behind and falls silent while the game clock stands still. After 3 s of
 // silence the page's sound sleeps (its audio context suspended, which
-// saves most of the page's processor at a still prompt) until the next
+// halves the page's processor time at a still prompt) until the next
 // tone, whose samples then follow on from the moment it starts.
 //
 // The game clock starts when the game first waits, and a wake-up far later
