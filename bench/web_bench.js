@@ -1,7 +1,9 @@
 // Times the browser version in headless Chromium: page load to the title
 // page drawn (five loads), then the renderer process's processor time over
-// 10 s at the player-count prompt and over 5 s of a clue's countdown
-// (three players, so no computer rings in), sound started.
+// 10 s at the player-count prompt (the opening theme plays), over 10 s at
+// the first board once the page's sound sleeps, and over 5 s of a clue's
+// countdown (three players, so no computer rings in), sound started; and
+// how long the sound takes to wake for the tune of the category chosen.
 // usage: node web_bench.js SITE_DIRECTORY
 "use strict";
 const path = require("node:path");
@@ -46,10 +48,26 @@ async function main() {
       await game.press("N");
     }
     await game.waitForLog(/AL CHOOSE A CATEGORY/);
+    await game.page.waitForFunction(() => Module.zvAudioContext.state === "suspended",
+        { timeout: 60000 });
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    console.log(`at the first board, sound asleep: ${await cpuShare(browser, 10)}`);
+
+    await game.page.evaluate(() => {
+      const wake = Module.zvWakeSound;
+      Module.zvWakeSound = function () {
+        const asked = performance.now();
+        Module.zvAudioContext.onstatechange = () => {
+          if (Module.zvAudioContext.state === "running") window.zvWakeMs = performance.now() - asked;
+        };
+        wake();
+      };
+    });
     await game.press("2");
     await game.press("1");
     await game.waitForLog(/ 0:07$/);
     console.log(`during a clue's countdown: ${await cpuShare(browser, 5)}`);
+    console.log(`the sound awake again after ${(await game.page.evaluate(() => zvWakeMs)).toFixed(1)} ms`);
   });
 }
 

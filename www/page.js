@@ -103,8 +103,22 @@
   const startSamples = 1200;
   const mostSamples = 4800;
 
-  // The game's samples, as floats, to wherever the output takes them.
+  // The game's samples, as floats, to wherever the output takes them, and
+  // the emptying of the output's queue.
   let sendSamples = null;
+  let clearSamples = null;
+
+  // After a long silence the game sends no samples: the output sleeps
+  // (a running audio context costs processor even when silent) with its
+  // queue emptied, so the next tone plays from its start, on time.
+  Module.zvSleepSound = function () {
+    if (!audioContext) return;
+    clearSamples();
+    audioContext.suspend();
+  };
+  Module.zvWakeSound = function () {
+    if (audioContext) audioContext.resume();
+  };
 
   Module.zvPlaySamples = function (samples) {
     const out = new Float32Array(samples.length);
@@ -134,6 +148,7 @@
             { numberOfInputs: 0, outputChannelCount: [1] });
         node.connect(context.destination);
         sendSamples = (samples) => node.port.postMessage(samples, [samples.buffer]);
+        clearSamples = () => node.port.postMessage("clear");
         Module.zvSoundPlaying = true;
         return;
       } catch (error) {
@@ -145,6 +160,7 @@
     processor.onaudioprocess = (event) => queue.pull(event.outputBuffer.getChannelData(0));
     processor.connect(context.destination);
     sendSamples = (samples) => queue.push(samples);
+    clearSamples = () => queue.clear();
     Module.zvSoundPlaying = true;
   }
 

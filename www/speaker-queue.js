@@ -27,6 +27,14 @@ class SpeakerQueue {
     }
   }
 
+  // Forgets the samples waiting: the next ones wait for the cushion again.
+  clear() {
+    this.chunks = [];
+    this.head = 0;
+    this.queued = 0;
+    this.playing = false;
+  }
+
   // Fills `out` with the next samples, or silence.
   pull(out) {
     if (!this.playing && this.queued >= this.startSamples) this.playing = true;

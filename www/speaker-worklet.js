@@ -10,7 +10,11 @@ class SpeakerFeed extends AudioWorkletProcessor {
   constructor() {
     super();
     this.queue = new globalThis.SpeakerQueue(start_samples, most_samples);
-    this.port.onmessage = (event) => this.queue.push(event.data);
+    // Samples, or "clear" when the page's sound goes to sleep.
+    this.port.onmessage = (event) => {
+      if (event.data === "clear") this.queue.clear();
+      else this.queue.push(event.data);
+    };
   }
 
   process(inputs, outputs) {

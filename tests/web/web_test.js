@@ -183,6 +183,26 @@ const cases = {
     game.checkNoErrors();
   },
 
+  // The page's sound sleeps while the speaker is silent (the opening theme
+  // plays through the set-up; the first board is quiet) and wakes for the
+  // next tune, whose samples are real.
+  async sound_sleep(browser, url) {
+    const game = await startGame(browser, url);
+    await setUpOnePlayer(game);
+    await game.waitForLog(/ANNA CHOOSE A CATEGORY/);
+    await game.page.waitForFunction(() => Module.zvAudioContext.state === "suspended",
+        { timeout: wait_ms });
+    await game.page.evaluate(() => {
+      Module.zvAudioPeak = 0;
+    });
+    // A category chosen plays the select tune.
+    await game.press("2");
+    await game.page.waitForFunction(
+        () => Module.zvAudioContext.state === "running" && Module.zvAudioPeak > 1000,
+        { timeout: wait_ms });
+    game.checkNoErrors();
+  },
+
   // A hidden tab stops the game clock: a clue's countdown stands still.
   async hidden(browser, url) {
     const game = await startGame(browser, url);

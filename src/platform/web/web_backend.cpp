@@ -5,7 +5,10 @@
 // The speaker is rendered on game time, as headless, up to the game clock
 // each time the game idles, and the page queues the samples for its audio
 // node: so sound costs no wake-ups of its own, follows the game about 30 ms
-// behind and falls silent while the game clock stands still.
+// behind and falls silent while the game clock stands still. After 3 s of
+// silence the page's sound sleeps (its audio context suspended, which
+// halves the page's processor time at a still prompt) until the next
+// tone, whose samples then follow on from the moment it starts.
 //
 // The game clock starts when the game first waits, and a wake-up far later
 // than asked costs the game only a little of its time: so neither a slow
@@ -18,6 +21,7 @@
 // arrives, so the page stays responsive and a wait costs no processor.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -47,6 +51,9 @@ constexpr int typed_character_bit = 1 << 16;
 constexpr int sounding_wait_ms = 16;
 // Samples handed to the page at a time.
 constexpr std::size_t audio_chunk_samples = 2048;
+// The silence after which the page's sound sleeps, as the desktop's
+// sound device does.
+constexpr GameTime sleep_after_silence_cycles = pit_input_hz * 3;
 
 class WebBackend final : public Backend {
  public:
@@ -61,6 +68,8 @@ class WebBackend final : public Backend {
 
  private:
     void play_sound();
+    void render_sound();
+    void wake_sound(GameTime when);
     void forgive_late_wake(GameTime deadline);
     void take_keys();
     void update_pause();
@@ -74,6 +83,8 @@ class WebBackend final : public Backend {
     std::vector<uint32_t> rgb_;   // the screen as RGB pixels
     std::vector<uint8_t> rgba_;   // and as the canvas's RGBA bytes
     bool sound_on_ = false;       // the page plays the samples
+    bool sound_asleep_ = false;   // the page's sound sleeps: no samples are rendered
+    GameTime last_heard_ = 0;     // the game time of the last sample that was not silent
     GameTime sound_start_ = 0;    // the game time of the renderer's time 0
     SpeakerRenderer speaker_;     // the sound, on game time from sound_start_
     uint16_t divisor_ = 0;        // the speaker's tone as last changed
@@ -105,7 +116,7 @@ void WebBackend::idle_until(GameTime deadline) {
         if (time >= deadline) return;
         int wait_ms =
             static_cast<int>(std::ceil(static_cast<double>(deadline - time) / cycles_per_ms));
-        if (sound_on_ && wait_ms > sounding_wait_ms) wait_ms = sounding_wait_ms;
+        if (sound_on_ && !sound_asleep_ && wait_ms > sounding_wait_ms) wait_ms = sounding_wait_ms;
         web_page::sleep_ms(wait_ms);
         forgive_late_wake(deadline);
     }
@@ -163,18 +174,44 @@ void WebBackend::present_if_changed() {
 void WebBackend::speaker_changed(GameTime when, uint16_t divisor, bool sounding) {
     divisor_ = divisor;
     sounding_ = sounding;
-    if (sound_on_)
-        speaker_.change(when > sound_start_ ? when - sound_start_ : 0, divisor, sounding);
+    if (!sound_on_) return;
+    if (sound_asleep_) {
+        // Asleep, the speaker is at rest: only a tone wakes the sound.
+        if (!sounding) return;
+        wake_sound(when);
+    }
+    speaker_.change(when > sound_start_ ? when - sound_start_ : 0, divisor, sounding);
 }
 
-// Renders the samples up to the game clock and hands them to the page.
+// The renderer's time line goes on from where it stopped, moved on to the
+// tone's start: the page gets no samples for the time asleep, so the tone
+// is not delayed by them.
+void WebBackend::wake_sound(GameTime when) {
+    const GameTime rendered = speaker_.time_rendered();
+    sound_start_ = when > rendered ? when - rendered : 0;
+    last_heard_ = when;
+    sound_asleep_ = false;
+    web_page::wake_sound();
+}
+
 void WebBackend::play_sound() {
     if (!sound_on_) {
         if (!web_page::sound_playing()) return;
         sound_on_ = true;
         sound_start_ = now();
+        last_heard_ = sound_start_;
         speaker_.change(0, divisor_, sounding_);
     }
+    if (sound_asleep_) return;
+    render_sound();
+    if (now() - last_heard_ >= sleep_after_silence_cycles) {
+        sound_asleep_ = true;
+        web_page::sleep_sound();
+    }
+}
+
+// Renders the samples up to the game clock and hands them to the page.
+void WebBackend::render_sound() {
     int16_t samples[audio_chunk_samples];
     const uint64_t due = SpeakerRenderer::samples_before(now() - sound_start_);
     while (speaker_.samples_rendered() < due) {
@@ -183,6 +220,8 @@ void WebBackend::play_sound() {
             left < audio_chunk_samples ? static_cast<std::size_t>(left) : audio_chunk_samples;
         speaker_.render(samples, count);
         web_page::play_samples(samples, static_cast<int>(count));
+        if (std::any_of(samples, samples + count, [](int16_t sample) { return sample != 0; }))
+            last_heard_ = now();
     }
 }
 

@@ -57,6 +57,10 @@ EM_JS(void, zv_play_samples, (const int16_t* samples, int count), {
     Module.zvPlaySamples(HEAP16.subarray(samples >> 1, (samples >> 1) + count));
 });
 
+EM_JS(void, zv_sleep_sound, (), { Module.zvSleepSound(); });
+
+EM_JS(void, zv_wake_sound, (), { Module.zvWakeSound(); });
+
 EM_JS(void, zv_save_files, (), { Module.zvSaveFiles(); });
 
 EM_JS(void, zv_game_ended, (int status), { Module.zvGameEnded(status); });
@@ -87,6 +91,12 @@ bool sound_playing() {
 }
 void play_samples(const int16_t* samples, int count) {
     zv_play_samples(samples, count);
+}
+void sleep_sound() {
+    zv_sleep_sound();
+}
+void wake_sound() {
+    zv_wake_sound();
 }
 void save_files() {
     zv_save_files();

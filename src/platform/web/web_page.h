@@ -25,6 +25,11 @@ void draw(const uint8_t* rgba);
 bool sound_playing();
 // Queues `count` samples of the speaker (48 kHz) for the page's audio node.
 void play_samples(const int16_t* samples, int count);
+// Suspends the page's audio output (the speaker has long been silent and
+// no samples come until `wake_sound`), and starts it again with an empty
+// queue, so the next samples play at once.
+void sleep_sound();
+void wake_sound();
 // Copies the game's own files to the browser's lasting storage.
 void save_files();
 // The game has ended with `status` (1: on the error it printed last).
