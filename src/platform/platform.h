@@ -86,6 +86,8 @@ struct TimeOfDay {
 };
 TimeOfDay dos_get_time();
 void dos_set_time(const TimeOfDay& time);
+// The time of day a headless run starts at, so that runs repeat exactly.
+inline constexpr TimeOfDay headless_start_time{12, 0, 0, 0};
 
 // ---- The keyboard ------------------------------------------------------------
 
@@ -171,7 +173,7 @@ class Backend {
     virtual void game_file_changed() {}
     // The time of day the game's clock starts at: the host's, the fixed one
     // of a headless run, or the one a recording was made at.
-    virtual TimeOfDay start_time_of_day() { return TimeOfDay{12, 0, 0, 0}; }
+    virtual TimeOfDay start_time_of_day() { return headless_start_time; }
 };
 
 void install_backend(Backend* backend);

@@ -110,7 +110,4 @@ std::string user_save_directory();
 // hidden, the game's own files copied to lasting storage after each change.
 std::unique_ptr<Backend> make_web_backend();
 
-// The time of day a headless run starts at, so that runs repeat exactly.
-inline constexpr TimeOfDay headless_start_time{12, 0, 0, 0};
-
 }  // namespace platform
