@@ -1,6 +1,8 @@
 // zvq: the question-set tool.
 //
-//   zvq check [--strict] SET.zq...  check sets (also against each other);
+//   zvq check [--strict] SET.zq...  check sets (also against each other)
+//                                   with every editor's rule, those that
+//                                   try Debian's word list too;
 //                                   --strict fails on undecided warnings too
 //   zvq compile SET.zq OUT.zvq   compile one set
 //   zvq decompile IN.zvq [OUT]   write a question file back as source
@@ -29,6 +31,7 @@
 #include "decompile.h"
 #include "encoder.h"
 #include "set_source.h"
+#include "word_list.h"
 
 namespace {
 
@@ -61,7 +64,7 @@ bool report(const std::vector<SourceError>& errors, bool strict) {
 // Parses and checks every set; false when any has an error (or, when
 // strict, a warning).
 bool check_all(const std::vector<std::string>& paths, std::vector<QuestionSetSource>& sets,
-               bool strict = false) {
+               bool strict = false, const WordList* words = nullptr) {
     std::vector<SourceError> errors;
     CrossSetIndex index;
     for (const auto& path : paths) {
@@ -71,7 +74,7 @@ bool check_all(const std::vector<std::string>& paths, std::vector<QuestionSetSou
             continue;
         }
         sets.push_back(parse_question_set(path, text, errors));
-        check_question_set(sets.back(), index, errors);
+        check_question_set(sets.back(), index, errors, words);
     }
     return report(errors, strict);
 }
@@ -182,8 +185,15 @@ int main(int argc, char** argv) {
         const bool strict = rest[0] == "--strict";
         if (strict) rest.erase(rest.begin());
         if (rest.empty()) return usage();
+        // All the editor's rules, those that try common words too.
+        std::string problem;
+        const WordList words = load_word_list(problem);
+        if (!problem.empty()) {
+            std::cerr << "zvq: " << problem << "\n";
+            return 1;
+        }
         std::vector<QuestionSetSource> sets;
-        return check_all(rest, sets, strict) ? 0 : 1;
+        return check_all(rest, sets, strict, &words) ? 0 : 1;
     }
     if (command == "compile" && rest.size() == 2) {
         std::vector<QuestionSetSource> sets;
