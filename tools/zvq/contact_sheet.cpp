@@ -88,5 +88,6 @@ bool write_contact_sheet(const QuestionSetSource& set, const std::string& game_d
     sheet.take(0, sheet_rows - 1);
     platform::reset_platform();
     return platform::write_png(png_path, sheet.px.data(), ContactSheet::width,
-                               ContactSheet::height);
+                               ContactSheet::height)
+        .empty();
 }
