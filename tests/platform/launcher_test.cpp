@@ -67,6 +67,28 @@ TEST(Launcher, BadOptionsGetOneLineOfUsageAndStatusTwo) {
     }
 }
 
+// An unknown option is shown escaped and cut, as a bad script line is: a
+// line end in it, bytes that are not text, or a whole page of it.
+TEST(Launcher, AnUnknownOptionIsShownEscapedAndCut) {
+    zv_test::TempDirectory directory;
+    struct Case {
+        const char* argument;  // a shell word
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"\"$(printf -- '--a\\nb')\"", "unknown option \"--a\\x0Ab\""},
+        {"\"$(printf -- '--\\377\\376')\"", "unknown option \"--\\xFF\\xFE\""},
+        {"\"$(printf -- '--%010000d' 0)\"",
+         "unknown option \"--" + std::string(58, '0') + "...\""},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = run_program(directory, c.argument);
+        EXPECT_EQ(run.status, 2) << c.argument;
+        EXPECT_EQ(run.err.rfind("zoltriva: " + c.problem + "; usage: zoltriva", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << c.argument;
+    }
+}
+
 TEST(Launcher, BareWordsGoToTheGame) {
     zv_test::TempDirectory directory;
     const ProgramRun run = run_program(directory, "OFF --headless mono extra --log log.txt");
