@@ -220,7 +220,8 @@ int time_saves(int times, bool locked) {
     const double took = real_seconds() - start;
     std::printf("%d saves %s the lock: %.1f us a save\n", times, locked ? "under" : "without",
                 took / times * 1e6);
-    for (const char* name : {"champs.zv", "lock.zv"}) unlink((std::string(directory) + "/" + name).c_str());
+    for (const char* name : {"champs.zv", "lock.zv"})
+        unlink((std::string(directory) + "/" + name).c_str());
     rmdir(directory);
     return 0;
 }
@@ -232,7 +233,9 @@ int main(int argc, char** argv) {
     if (mode == "saves" || mode == "saves-unlocked")
         return time_saves(argc > 2 ? std::atoi(argv[2]) : 1000, mode == "saves");
     if (mode != "wait" && mode != "ticks" && mode != "tune" && mode != "wake") {
-        std::fprintf(stderr, "usage: platform_bench wait|ticks|tune|wake|saves|saves-unlocked [SECONDS|TIMES]\n");
+        std::fprintf(
+            stderr,
+            "usage: platform_bench wait|ticks|tune|wake|saves|saves-unlocked [SECONDS|TIMES]\n");
         return 2;
     }
     const double seconds = argc > 2 ? std::atof(argv[2]) : mode == "ticks" ? 20.0 : 10.0;

@@ -86,7 +86,8 @@ void encode_champions_file(uint8_t* bytes) {
 // The file's message, with the cause: a full disk is not a missing
 // directory, nor a lock another game holds.
 [[noreturn]] void fail_on_file() {
-    const std::string message = std::string("Error opening champs.zv file: ") + platform::file_error();
+    const std::string message =
+        std::string("Error opening champs.zv file: ") + platform::file_error();
     set_video_mode(3, 0, 0);
     platform::fatal_error(message.c_str());
 }

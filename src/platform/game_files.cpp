@@ -352,7 +352,8 @@ int lock_game_files() {
         if (std::chrono::steady_clock::now() >= give_up) {
             close(descriptor);
             const std::string seconds = std::to_string(lock_wait_longest.count());
-            return failed((cause + "another game has held the lock for " + seconds + " seconds").c_str());
+            return failed(
+                (cause + "another game has held the lock for " + seconds + " seconds").c_str());
         }
         std::this_thread::sleep_for(lock_retry_after);
     }

@@ -27,7 +27,8 @@ constexpr std::size_t played_record_bytes = 2 * question_set_count;
 
 // The record's message, with the cause: a full disk is not a locked file.
 [[noreturn]] void fail_to_write_record() {
-    const std::string message = std::string("Error creating flags.zv file: ") + platform::file_error();
+    const std::string message =
+        std::string("Error creating flags.zv file: ") + platform::file_error();
     fail(message.c_str());
 }
 

@@ -181,14 +181,16 @@ TEST_F(ChampionsFile, TheEndOfAGameStartsFromTheFileAsAnotherGameLeftIt) {
     prior_winnings[1] = 100;
     champion_index[1] = 2;
     champion_index[2] = no_champion;
-    put_champs_file(champions_file_image({champion_record("DORA", 900), champion_record("ANNA", 500),
-                                          champion_record("BO", 300), champion_record("CY", 250)}));
+    put_champs_file(
+        champions_file_image({champion_record("DORA", 900), champion_record("ANNA", 500),
+                              champion_record("BO", 300), champion_record("CY", 250)}));
     EXPECT_EQ(session->ends_with([] {
         begin_champions_update();
         end_champions_update();
     }),
               -1);
-    EXPECT_EQ(table(), (std::vector<Champ>{{"DORA", 900}, {"ANNA", 500}, {"BO", 300}, {"CY", 250}}));
+    EXPECT_EQ(table(),
+              (std::vector<Champ>{{"DORA", 900}, {"ANNA", 500}, {"BO", 300}, {"CY", 250}}));
     EXPECT_EQ(champion_index[0], 2);
     EXPECT_EQ(champion_index[1], no_champion) << "CY won elsewhere meanwhile";
     EXPECT_EQ(champion_index[2], no_champion);

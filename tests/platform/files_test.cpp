@@ -195,8 +195,7 @@ TEST_F(GameFiles, TheLockWaitsForAnotherHolderButNotForEver) {
 
     ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
     EXPECT_EQ(platform::lock_game_files(), -1);
-    EXPECT_STREQ(platform::file_error(),
-                 "lock.zv: another game has held the lock for 10 seconds");
+    EXPECT_STREQ(platform::file_error(), "lock.zv: another game has held the lock for 10 seconds");
     close(other);
     EXPECT_EQ(platform::lock_game_files(), 0);
     platform::unlock_game_files();

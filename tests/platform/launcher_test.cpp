@@ -78,8 +78,7 @@ TEST(Launcher, AnUnknownOptionIsShownEscapedAndCut) {
     const Case cases[] = {
         {"\"$(printf -- '--a\\nb')\"", "unknown option \"--a\\x0Ab\""},
         {"\"$(printf -- '--\\377\\376')\"", "unknown option \"--\\xFF\\xFE\""},
-        {"\"$(printf -- '--%010000d' 0)\"",
-         "unknown option \"--" + std::string(58, '0') + "...\""},
+        {"\"$(printf -- '--%010000d' 0)\"", "unknown option \"--" + std::string(58, '0') + "...\""},
     };
     for (const Case& c : cases) {
         const ProgramRun run = run_program(directory, c.argument);
@@ -234,6 +233,12 @@ TEST(Launcher, LostOutputEndsWithStatusOneAndOneLine) {
         {"a full disk under the log", "ln -s /dev/full full.log; ",
          "cannot write the log file full.log: No space left on device", "full.log", symlink,
          "--headless --keys script.txt --log full.log"},
+        {"the log in a directory's place", "mkdir a.log; ",
+         "cannot create the log file a.log: Is a directory", "a.log", directory,
+         "--headless --keys script.txt --log a.log"},
+        {"a recording on a full disk", "ln -s /dev/full full.rec; ",
+         "cannot write the recording full.rec", "full.rec", symlink,
+         "--headless --keys script.txt --record full.rec"},
         {"a log cut short", "trap '' XFSZ; ulimit -f 1; ",
          "cannot write the log file log.txt: File too large", "log.txt", regular,
          "--headless --keys long.txt --log log.txt"},

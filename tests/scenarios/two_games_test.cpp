@@ -65,14 +65,13 @@ void expect_both_kept(const ScenarioRun& run, const Pairing& pairing, const Scen
     std::vector<std::pair<int32_t, std::string>> expected;
     if (pairing.earlier_champion) expected.push_back({100, "OLD"});
     for (const ScenarioResult* result : {&first, &second}) {
-        EXPECT_EQ(result->status, 0) << pairing.what << ": " << testing::PrintToString(result->lines("fatal"));
+        EXPECT_EQ(result->status, 0)
+            << pairing.what << ": " << testing::PrintToString(result->lines("fatal"));
         for (const auto& problem : result->problems) ADD_FAILURE() << "bot: " << problem;
         ASSERT_EQ(result->champions_announced.size(), 1u) << pairing.what;
         const auto& [name, score] = result->champions_announced[0];
         if (name == "ANNA" || name == "BERT") expected.push_back({score, name});
     }
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
     bool exists = false;
     const std::string champions = run.file("champs.zv", &exists);
     std::vector<std::pair<int32_t, std::string>> found;

@@ -22,8 +22,8 @@ struct ZvqRun {
 
 // Runs zvq with `arguments` (shell words) in `directory`.
 ZvqRun run_zvq(const zv_test::TempDirectory& directory, const std::string& arguments) {
-    const std::string command = "cd '" + directory.path() + "' && '" ZVQ_EXE "' " + arguments +
-                                " >stdout.txt 2>stderr.txt";
+    const std::string command =
+        "cd '" + directory.path() + "' && '" ZVQ_EXE "' " + arguments + " >stdout.txt 2>stderr.txt";
     const int raw = std::system(command.c_str());
     return ZvqRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
                   zv_test::read_file(directory.file("stderr.txt"))};

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "checks.h"
-#include "csv_of_set.h"
 #include "csv_import.h"
+#include "csv_of_set.h"
 #include "set_source.h"
 #include "support/headless_session.h"
 
