@@ -118,6 +118,9 @@ int open_regular(const std::string& path, int flags, mode_t mode = 0) {
     struct stat before {};
     if (stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return failed(not_regular);
     const int descriptor = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
+    if (descriptor < 0 && errno == ENOENT && lstat(path.c_str(), &before) == 0) {
+        return failed("a symbolic link to nothing");
+    }
     if (descriptor < 0) return failed();
     struct stat info {};
     if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {

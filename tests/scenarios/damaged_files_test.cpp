@@ -128,7 +128,7 @@ TEST(DamagedGameFiles, NoFileInPlaceOfTheGamesOwnStopsItWithOneLineAndStays) {
         {"a directory", [](const fs::path& p) { fs::create_directory(p); },
          fs::file_type::directory, "not a regular file"},
         {"a link to nothing", [](const fs::path& p) { fs::create_symlink("nowhere/x", p); },
-         fs::file_type::symlink, ""},
+         fs::file_type::symlink, "a symbolic link to nothing"},
     };
     // One player who comes back as no champion and quits at the board: the
     // game writes flags.zv before the first game and reads champs.zv.
