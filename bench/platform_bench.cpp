@@ -15,6 +15,13 @@
 //                                   times the speaker write that wakes it
 //                                   (default 5 times)
 //
+//   platform_bench saves [TIMES]    replaces a champions file TIMES times
+//                                   (default 1000) in a new directory under
+//   platform_bench saves-unlocked   /tmp, each save under the lock two games
+//                                   in one directory share, or without it,
+//                                   and prints the time a save took (no
+//                                   window: it needs no display)
+//
 // With ZOLTRIVA_BENCH_SERVER_PID set to the sound server's process, `wait`
 // and `tune` print the server's processor time over the same interval.
 // Run it under a display (Xvfb will do); run.sh does all that, with a
@@ -190,12 +197,45 @@ void count_ticks(double seconds) {
                 count, hook_ticks);
 }
 
+// What the game does at the end of a game: lock, read the list again,
+// replace the file (written, flushed, renamed, the directory flushed),
+// unlock; or the replace alone.
+int time_saves(int times, bool locked) {
+    char directory[] = "/tmp/zoltriva-saves-XXXXXX";
+    if (mkdtemp(directory) == nullptr) return 1;
+    platform::set_game_directory(directory);
+    unsigned char list[160] = {'A', 'N', 'N', 'A'};
+    const double start = real_seconds();
+    for (int k = 0; k < times; ++k) {
+        if (locked && platform::lock_game_files() != 0) return 1;
+        const int handle = platform::file_open_read("champs.zv");
+        if (handle >= 0) {
+            platform::file_read(handle, list, sizeof list);
+            platform::file_close(handle);
+        }
+        list[8] = static_cast<unsigned char>(k);
+        if (platform::file_replace("champs.zv", list, sizeof list) != 0) return 1;
+        if (locked) platform::unlock_game_files();
+    }
+    const double took = real_seconds() - start;
+    std::printf("%d saves %s the lock: %.1f us a save\n", times, locked ? "under" : "without",
+                took / times * 1e6);
+    for (const char* name : {"champs.zv", "lock.zv"})
+        unlink((std::string(directory) + "/" + name).c_str());
+    rmdir(directory);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "wait";
+    if (mode == "saves" || mode == "saves-unlocked")
+        return time_saves(argc > 2 ? std::atoi(argv[2]) : 1000, mode == "saves");
     if (mode != "wait" && mode != "ticks" && mode != "tune" && mode != "wake") {
-        std::fprintf(stderr, "usage: platform_bench wait|ticks|tune|wake [SECONDS|TIMES]\n");
+        std::fprintf(
+            stderr,
+            "usage: platform_bench wait|ticks|tune|wake|saves|saves-unlocked [SECONDS|TIMES]\n");
         return 2;
     }
     const double seconds = argc > 2 ? std::atof(argv[2]) : mode == "ticks" ? 20.0 : 10.0;

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "platform/printable.h"
+
 namespace {
 
 // An option that takes a value: its name, the field the value goes to, and
@@ -68,7 +70,8 @@ struct Reader {
         } else if (const ValueOption* option = value_option(arg)) {
             take_value(*option, i);
         } else if (arg[0] == '-' && arg[1] != '\0') {
-            fail(std::string("unknown option ") + arg);
+            // Shown as a bad key-script line is: one short line, whatever it holds.
+            fail("unknown option \"" + platform::printable(arg) + "\"");
         } else {
             o.words.push_back(arg);
         }

@@ -1,6 +1,7 @@
 // The launcher: reads the command line, sets the platform up (the game
 // directory, the log, the SDL window or the headless run) and starts the
 // game with the bare words of the command line.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -144,7 +145,9 @@ void set_up_files(const Options& options, const char* program) {
 int main(int argc, char** argv) {
     const Options options = options_to_run(argc, argv);
     if (!options.log_path.empty() && !platform::open_log(options.log_path)) {
-        platform::fatal_error(("cannot create the log file " + options.log_path).c_str());
+        platform::fatal_error(
+            ("cannot create the log file " + options.log_path + ": " + std::strerror(errno))
+                .c_str());
     }
     set_up_files(options, argv[0]);
     platform::set_gamepads_enabled(options.gamepads);
@@ -156,7 +159,9 @@ int main(int argc, char** argv) {
     const platform::TimeOfDay start = backend->start_time_of_day();
     platform::start_clock(start);
     if (!options.record_path.empty() && !platform::start_recording(options.record_path, start)) {
-        platform::fatal_error(("cannot create the recording " + options.record_path).c_str());
+        platform::fatal_error(
+            ("cannot create the recording " + options.record_path + ": " + std::strerror(errno))
+                .c_str());
     }
     const int word_count = static_cast<int>(options.words.size());
     if (!options.preview.empty())

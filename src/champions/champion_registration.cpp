@@ -170,9 +170,8 @@ void type_name(int seat, const char* label) {
 
 void register_contestant(int seat, const char* label) {
     read_champions_file();
-    if (champion_count() == 0) {
-        platform::file_delete(champions_file);
-    } else if (wants_to_return(label)) {
+    if (champion_count() == 0) delete_empty_champions_file();
+    if (champion_count() > 0 && wants_to_return(label)) {
         const int selection = select_champion(seat);
         restore_podiums(seat);
         if (selection != no_champion) {

@@ -230,8 +230,10 @@ void end_game() {
     // Wrapping addition: winnings from a damaged file must not overflow.
     champion.score = static_cast<int32_t>(static_cast<uint32_t>(champion.score) +
                                           static_cast<uint32_t>(prior_winnings[winner]));
+    begin_champions_update();
     remove_losing_champions(winner);
     record_champion(champion.name, champion.score, winner);
+    end_champions_update();
     show_champions(champion_index[winner]);
 }
 

@@ -122,6 +122,9 @@ int file_seek(int handle, long offset);  // from the start; 0 or -1
 void file_close(int handle);
 int file_delete(const char* name);  // 0 or -1
 long file_size(const char* name);   // -1 when there is no such file
+// Whether anything (a file, a link, a FIFO) stands at `name` in the
+// directory the game writes its own files to.
+bool save_file_exists(const char* name);
 // Replaces the whole file at once (temporary file, flush, rename, flush of
 // the directory), so neither a crash nor a power cut leaves it half
 // written; temporary files an earlier replace left behind (a minute old
@@ -129,6 +132,13 @@ long file_size(const char* name);   // -1 when there is no such file
 // 0 or -1. Only regular files are opened or replaced: anything else in a
 // file's place counts as missing (reads) or unwritable (writes).
 int file_replace(const char* name, const void* data, std::size_t count);
+// Two games in one directory change the game's files in turn: each change
+// (read the file again, change, replace) runs between these two, which
+// take and give back a lock that other processes see. A game waits for
+// another's change to end, but not for ever: -1 (file_error says why) when
+// the lock cannot be had. Not nested.
+int lock_game_files();
+void unlock_game_files();
 // Why the last file operation that failed did so ("No space left on
 // device", "not a regular file").
 const char* file_error();

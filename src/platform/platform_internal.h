@@ -45,6 +45,11 @@ void pad_disconnected(int pad);
 // False after set_gamepads_enabled(false): pads are ignored altogether.
 bool gamepads_enabled();
 
+// Once the log is closed: "" when every line of it was written, else the
+// one-line message that says it was not ("cannot write the log file PATH:
+// No space left on device").
+std::string lost_log();
+
 // ---- The recording (recording.cpp) ------------------------------------------------
 // Appends `at T ` and the command (printf-style) to the recording, T being
 // the game time now; does nothing unless a recording is being made.

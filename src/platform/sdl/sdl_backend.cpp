@@ -13,6 +13,7 @@
 // With --replay the keys come from a recording instead, at their real pace.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -380,6 +381,12 @@ std::unique_ptr<Backend> make_sdl_backend(const SdlOptions& options) {
 }
 
 std::string user_save_directory() {
+    // A relative (or empty) XDG_DATA_HOME is to be ignored, by the XDG base
+    // directory rules, as if unset: the data directory is then
+    // ~/.local/share. SDL would take it relative to wherever the game was
+    // started.
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    if (data_home != nullptr && data_home[0] != '/') unsetenv("XDG_DATA_HOME");
     char* path = SDL_GetPrefPath("zoltriva", "zoltriva");
     if (path == nullptr) return {};
     std::string directory(path);
