@@ -74,12 +74,13 @@ int dos_direct_console_input() {
     deliver_due_ticks();
     backend().keyboard_polled(false);
     if (!buffer_empty()) return console_character(take_key());
-    if (looked_in_vain(Poll::keyboard)) {
-        idle_one_tick();
-        if (!buffer_empty()) return console_character(take_key());
+    // A look after a wait is a first look again: the wait ended on news.
+    if (!looked_in_vain(Poll::keyboard)) {
+        note_nothing_found(Poll::keyboard);
+        return -1;
     }
-    note_nothing_found(Poll::keyboard);
-    return -1;
+    idle_one_tick();
+    return buffer_empty() ? -1 : console_character(take_key());
 }
 
 uint16_t bios_wait_key() {

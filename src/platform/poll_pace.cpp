@@ -9,7 +9,10 @@
 // nothing new has come since it last found nothing there: the game is then
 // in a loop, and every further pass at this moment would find the same.
 // Something new is a clock tick (the tick hook may have changed anything
-// the game watches) or input.
+// the game watches) or input; and a wait ends on news, so the look that
+// waited does not count as one that found nothing: the game may look at
+// everything once more before the next wait, as on the PC it would have
+// seen a key the moment it came, whatever it looked at when it came.
 #include "platform/platform_internal.h"
 
 namespace platform {
