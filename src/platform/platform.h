@@ -11,9 +11,12 @@
 //
 // Every call that reads the clock or the keyboard is a *poll*: it first
 // delivers the clock ticks that are due (running the user tick hook once for
-// each, in order) and, when it finds nothing new, lets the backend idle until
-// the next tick or input. So a loop that waits on the tick count or a key
-// never burns the processor and, headless, advances virtual time.
+// each, in order). A poll that finds nothing new costs no game time, as a
+// look took microseconds on the PC; but when the game looks at the same
+// thing again (the keyboard, or the clock) and nothing has come since it
+// last found nothing there, the poll lets the backend idle until the next
+// tick or input. So a loop sees every tick at the tick and every key when
+// it comes, never burns the processor and, headless, advances virtual time.
 #pragma once
 
 #include <cstddef>

@@ -22,7 +22,7 @@ GameTime current_time();
 int deliver_due_ticks();
 // When the next clock tick is due.
 GameTime next_tick_time();
-// One step of a poll that found nothing new: idle until the next tick (or
+// A poll that found nothing new, again: idle until the next tick (or
 // input), then deliver what became due.
 void idle_one_tick();
 // Whether a tick hook is running now (polls made from it neither idle nor
@@ -31,6 +31,17 @@ bool in_tick_hook();
 // The timer's channel 0 starts counting afresh at `when` (the backend was
 // replaced, or the rate changed).
 void restart_tick_schedule(GameTime when);
+
+// ---- How polls spend game time (poll_pace.cpp) -----------------------------------
+// A poll that finds nothing costs no game time; looking at the same thing
+// again with nothing new since waits for the next tick or input.
+enum class Poll { keyboard, clock };
+// Something new for the game to see: a clock tick was delivered or input came.
+void note_news();
+// Whether a poll of this kind has found nothing since the last news.
+bool looked_in_vain(Poll kind);
+// A poll of this kind found nothing.
+void note_nothing_found(Poll kind);
 
 // A key a pad's button typed: it joins the keyboard buffer like any other,
 // but a recording has the button press, not the key.
@@ -75,5 +86,6 @@ void reset_program_end();
 void reset_backend();
 void reset_ring_in_buttons();
 void reset_recording();
+void reset_poll_pace();
 
 }  // namespace platform

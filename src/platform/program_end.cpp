@@ -103,6 +103,7 @@ void reset_platform() {
     reset_program_end();
     reset_ring_in_buttons();
     reset_recording();
+    reset_poll_pace();
 }
 
 }  // namespace platform
