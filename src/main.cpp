@@ -16,6 +16,10 @@
 #include "platform/platform.h"
 #include "platform/printable.h"
 #include "platform/setup.h"
+#include "platform/speech/espeak_synth.h"
+#include "platform/speech/speech_queue.h"
+#include "platform/speech/speech_track.h"
+#include "platform/speech/voices.h"
 
 // The path from the program's directory to an installed game's data, as
 // the build gives it (launchers built for tests may leave it out); the
@@ -139,6 +143,50 @@ void set_up_files(const Options& options, const char* program) {
     }
 }
 
+// The host's voice and where its sound goes. It lives as long as the
+// process: the sound device may play its samples to the very end.
+struct HostVoice {
+    platform::SpeechTrack track;  // headless: on the WAV file's time line
+    platform::SpeechQueue queue;  // the window: for the sound device
+    std::unique_ptr<platform::VoiceOutput> output;
+};
+
+// The voice's sound needs espeak-ng: without its data there is none.
+void start_espeak_or_fail() {
+    std::string why;
+    if (!platform::start_espeak(&why)) platform::fatal_error(("--voice: " + why).c_str());
+}
+
+// The window's voice: speech-dispatcher when asked for and there, else ours.
+std::unique_ptr<platform::VoiceOutput> window_voice(Voice voice, platform::SpeechQueue* queue) {
+    if (voice == Voice::system) {
+        std::string why;
+        if (auto system = platform::make_system_voice(&why)) return system;
+        std::fprintf(stderr, "zoltriva: %s; the game's own voice speaks instead\n", why.c_str());
+    }
+    start_espeak_or_fail();
+    return platform::make_device_voice(queue);
+}
+
+std::unique_ptr<platform::Backend> make_backend(const Options& options, HostVoice* voice) {
+    if (options.headless) {
+        platform::HeadlessOptions headless = options.headless_options;
+        const bool sound = voice != nullptr && !headless.wav_path.empty();
+        if (sound) {
+            start_espeak_or_fail();
+            headless.speech = &voice->track;
+        }
+        if (voice != nullptr) voice->output = platform::make_game_time_voice(sound ? &voice->track : nullptr);
+        return platform::make_headless_backend(headless);
+    }
+    platform::SdlOptions sdl{options.fullscreen, options.gamepads, options.replay_path};
+    if (voice != nullptr) {
+        voice->output = window_voice(options.voice, &voice->queue);
+        sdl.speech = &voice->queue;
+    }
+    return platform::make_sdl_backend(sdl);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,11 +196,10 @@ int main(int argc, char** argv) {
     }
     set_up_files(options, argv[0]);
     platform::set_gamepads_enabled(options.gamepads);
-    std::unique_ptr<platform::Backend> backend =
-        options.headless ? platform::make_headless_backend(options.headless_options)
-                         : platform::make_sdl_backend(platform::SdlOptions{
-                               options.fullscreen, options.gamepads, options.replay_path});
+    HostVoice* voice = options.voice == Voice::off ? nullptr : new HostVoice;
+    std::unique_ptr<platform::Backend> backend = make_backend(options, voice);
     platform::install_backend(backend.get());
+    if (voice != nullptr) platform::install_voice(voice->output.get());
     const platform::TimeOfDay start = backend->start_time_of_day();
     platform::start_clock(start);
     if (!options.record_path.empty() && !platform::start_recording(options.record_path, start)) {

@@ -40,6 +40,7 @@ void draw_quit_box(int x, int y) {
     draw_text(0, "To exit hit END.", 0, x + 41, y + 20);
     draw_text(0, "To continue game", 0, x + 38, y + 50);
     draw_text(0, "hit any other key.", 0, x + 32, y + 60);
+    platform::say("To exit hit END. To continue game hit any other key.");
 }
 
 [[noreturn]] void quit_game() {
@@ -105,6 +106,15 @@ void quit_prompt(int x, int y, uint8_t* buffer) {
     restore_block(x, y, buffer, image_block_bytes(quit_box_width + 1, quit_box_height + 1),
                   block_op_copy);
     if (sound_on) sound_unmute();
+}
+
+void wait_while_host_reads() {
+    while (platform::host_reading()) {
+        while (key_pressed()) {
+            if (get_key() == key_f9) toggle_sound();
+        }
+        delay_units(1);
+    }
 }
 
 void delay_units(int n) {

@@ -95,6 +95,7 @@ void reset_platform() {
     reset_program_end();
     reset_ring_in_buttons();
     reset_recording();
+    reset_voice();
 }
 
 }  // namespace platform
