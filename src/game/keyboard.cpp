@@ -22,6 +22,8 @@ constexpr int quit_box_y = 65;
 constexpr int quit_box_width = 210;
 constexpr int quit_box_height = 70;
 constexpr int quit_box_colour = 3;
+// The pause after the host has read, in delay units.
+constexpr int host_breath_units = 2;
 // Ticks of the BIOS clock in one delay unit.
 constexpr int ticks_per_unit = 4;
 
@@ -109,12 +111,16 @@ void quit_prompt(int x, int y, uint8_t* buffer) {
 }
 
 void wait_while_host_reads() {
-    while (platform::host_reading()) {
+    if (!platform::host_reading()) return;
+    do {
         while (key_pressed()) {
             if (get_key() == key_f9) toggle_sound();
         }
         delay_units(1);
-    }
+    } while (platform::host_reading());
+    // The host draws breath before the clock starts: the prompt that
+    // follows begins as it would have without the voice, keys unread.
+    delay_units(host_breath_units);
 }
 
 void delay_units(int n) {
