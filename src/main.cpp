@@ -36,7 +36,7 @@ namespace {
 constexpr const char* usage_line =
     "usage: zoltriva [OFF] [MONO] [--dir DIR] [--fullscreen] [--log FILE] "
     "[--headless [--keys FILE] [--shots DIR] [--wav FILE]] [--preview NAME] [--help] [--version]"
-    " [--record FILE] [--replay FILE] [--no-gamepads]";
+    " [--record FILE] [--replay FILE] [--no-gamepads] [--voice [system]]";
 
 constexpr const char* help_text =
     "ZOLTRIVA! - a television quiz game for one to three players.\n"
@@ -77,6 +77,13 @@ constexpr const char* help_text_end =
     "  --no-gamepads   no game pads (in the window, by default, pads 1 to 3 in the\n"
     "                  order they are plugged in ring in for seats 1 to 3 with\n"
     "                  any face button A, B, X, Y; headless, 'pad N' does)\n"
+    "  --voice         the host reads every clue and prompt aloud (espeak-ng, in\n"
+    "                  the game's own sound: F9 and OFF silence it; headless, in\n"
+    "                  the --wav file). With the voice on, a clue's ring-in\n"
+    "                  window opens once it has been read (headless: 0.4 s of\n"
+    "                  game time a word)\n"
+    "  --voice system  the lines go to speech-dispatcher instead, with your own\n"
+    "                  screen reader's voice, rate and language\n"
     "  --help          this text\n"
     "  --version       the version\n"
     "\n"
@@ -87,7 +94,11 @@ constexpr const char* help_text_end =
     "'time HH:MM:SS.hh' (first: the time of day at start) and commands at a\n"
     "game time, carried out then without waiting: 'at T key K', 'at T pad N',\n"
     "'at T pad N connected NAME', 'at T pad N disconnected', 'at T shot NAME',\n"
-    "'at T await', 'at T end'.\n";
+    "'at T await', 'at T end'.\n"
+    "\n"
+    "Keys the game leaves alone: F2 says the last line again, F3 says the board\n"
+    "(the categories with their open values) and the scores, or the menu shown;\n"
+    "with the voice off they only write the line to the log.\n";
 
 // Prints what the command line asked for instead of a game, or its usage
 // error, and ends the program; returns the options of a game to run.
