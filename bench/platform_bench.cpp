@@ -262,6 +262,8 @@ int main(int argc, char** argv) {
         time_wake_ups(argc > 2 ? std::atoi(argv[2]) : 5);
     } else if (mode == "speech") {
         time_speech(argc > 2 ? std::atoi(argv[2]) : 5, &speech);
+        // With the voice on the sound device stays awake at a still prompt.
+        wait_for_key(10.0, false);
     } else {
         wait_for_key(seconds, mode == "tune");
     }

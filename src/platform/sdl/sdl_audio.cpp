@@ -82,6 +82,10 @@ void SdlAudio::idle() {
     // takes to synthesise.
     if (speech && !available_) speech_->clear();
     if (device_ == 0 && (!speech || !available_ || !wake_device())) return;
+    // With the host's voice on the device stays awake: a sound server may
+    // take seconds to play a woken stream (PulseAudio: 2 s, measured), and
+    // a line must be heard when it is said.
+    if (speech_ != nullptr) return;
     const uint64_t sleep_after = SDL_GetPerformanceFrequency() * sleep_after_ms_ / 1000;
     SDL_LockAudioDevice(device_);
     const bool silent = !speech && queued_.empty() &&

@@ -9,7 +9,7 @@
 // The device sleeps while the speaker is silent: after a few seconds of
 // nothing but silence it is closed, so neither the program nor the sound
 // server wakes hundreds of times a second at a still prompt, and a tone
-// opens it again at once, as does the host's voice. Opening takes a few milliseconds, less than the
+// opens it again at once. With the host's voice on it never sleeps. Opening takes a few milliseconds, less than the
 // render delay, so the tone still starts where it belongs; it starts and
 // ends on silence, so there is no click.
 #pragma once
