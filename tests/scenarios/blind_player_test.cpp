@@ -20,22 +20,6 @@ namespace fs = std::filesystem;
 constexpr const char* my_name = "ANNA";
 const std::vector<std::string> computer_names = {"OLM", "TREVA", "MARNO", "PELIX", "SUVA"};
 
-// What the host says of a text: marks and line breaks as single spaces.
-std::string as_said(const std::string& text) {
-    std::string line;
-    bool space = false;
-    for (const char c : text) {
-        if (c == ' ' || c == '>' || c == '*' || c == '<') {
-            space = !line.empty();
-            continue;
-        }
-        if (space) line += ' ';
-        space = false;
-        line += c;
-    }
-    return line;
-}
-
 std::string trim(const std::string& s) {
     const auto a = s.find_first_not_of(' ');
     const auto b = s.find_last_not_of(' ');

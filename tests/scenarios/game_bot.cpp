@@ -585,6 +585,21 @@ void ScenarioRun::run_with(Player& bot, const std::vector<std::string>& words,
     keep_for_inspection(result);
 }
 
+std::string as_said(const std::string& text) {
+    std::string line;
+    bool space = false;
+    for (const char c : text) {
+        if (c == ' ' || c == '>' || c == '*' || c == '<') {
+            space = !line.empty();
+            continue;
+        }
+        if (space) line += ' ';
+        space = false;
+        line += c;
+    }
+    return line;
+}
+
 std::string played_sets_file(const std::vector<int>& sets) {
     std::string file(76, '\0');
     for (int set : sets) file[2 * (set - 1)] = 1;

@@ -85,6 +85,10 @@ class Player {
 // response: the capitals and digits of its first form.
 std::string response_to_type(const char* stored);
 
+// A text as the host says it: the screen's marks ("*", "<", ">", which
+// also breaks a clue's lines) and runs of spaces as single spaces.
+std::string as_said(const std::string& text);
+
 // A game directory of its own for one or more runs: the built game's read-
 // only files linked in, the game's own files written here.
 class ScenarioRun {

@@ -29,23 +29,6 @@ GamePlan one_player(Answer answer) {
     return plan;
 }
 
-// A line as the host says it: ">" and other marks as spaces, one space
-// between words.
-std::string as_said(const std::string& text) {
-    std::string line;
-    bool space = false;
-    for (const char c : text) {
-        if (c == ' ' || c == '>' || c == '*' || c == '<') {
-            space = !line.empty();
-            continue;
-        }
-        if (space) line += ' ';
-        space = false;
-        line += c;
-    }
-    return line;
-}
-
 int words(const std::string& line) {
     std::istringstream in(line);
     int n = 0;
