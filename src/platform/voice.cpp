@@ -19,6 +19,9 @@ bool audible = true;
 // The last line said, and what F3 says.
 std::string last_line;
 std::string on_request;
+// The voice reads a line the player asked for: the game's next line,
+// which comes when the player has gone on, stops it.
+bool reading_request = false;
 
 // A mark the screen draws for show, not to be read: stars and arrows
 // around a heading, a run of dollar signs, and ">", which breaks a clue's
@@ -66,6 +69,8 @@ void say(const char* format, ...) {
     va_start(args, format);
     last_line = line_of(format, args);
     va_end(args);
+    if (reading_request && voice != nullptr) voice->hush();
+    reading_request = false;
     speak(last_line, false);
 }
 
@@ -110,6 +115,7 @@ bool take_voice_key(Keystroke key) {
     // Said again, the line is not the last one anew: F2 after F3 repeats
     // the game's last line, not the request.
     speak(key.scan_code == say_again_scan_code ? last_line : on_request, true);
+    reading_request = true;
     return true;
 }
 
@@ -127,6 +133,7 @@ void reset_voice() {
     audible = true;
     last_line.clear();
     on_request.clear();
+    reading_request = false;
 }
 
 }  // namespace platform

@@ -70,15 +70,18 @@ TEST(HostVoice, WithoutAVoiceOnlyTheLinesAskedForAreLogged) {
     EXPECT_EQ(session.lines("key"), (std::vector<std::string>{"key 0x00 F3", "key 0x00 F2"}));
 }
 
-TEST(HostVoice, SayingAgainHushesTheVoiceFirstAndOtherKeysPassBy) {
+TEST(HostVoice, SayingAgainInterruptsTheVoiceAndTheNextLineInterruptsIt) {
     zv_test::HeadlessSession session;
     HeardVoice voice;
     platform::install_voice(&voice);
     platform::say("WOULD YOU LIKE TO PLAY AGAIN (Y/N)?");
     platform::push_key(0, platform::say_again_scan_code);
     platform::push_key(0, 0x3E);  // F4 is the game's (it ignores it)
+    // The game's next line stops the line asked for.
+    platform::say("THANK YOU");
     EXPECT_EQ(voice.lines, (std::vector<std::string>{"WOULD YOU LIKE TO PLAY AGAIN (Y/N)?", "(hush)",
-                                                      "WOULD YOU LIKE TO PLAY AGAIN (Y/N)?"}));
+                                                      "WOULD YOU LIKE TO PLAY AGAIN (Y/N)?",
+                                                      "(hush)", "THANK YOU"}));
     EXPECT_EQ(platform::dos_direct_console_input(), 0);
     EXPECT_EQ(platform::dos_direct_console_input(), 0x3E);
     voice.reading_now = true;

@@ -5,6 +5,7 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <cctype>
+#include <clocale>
 #include <mutex>
 #include <vector>
 
@@ -95,8 +96,12 @@ bool start_espeak(std::string* why) {
     const std::lock_guard<std::mutex> guard(synth_lock);
     if (!tried) {
         tried = true;
+        // espeak-ng sets the program's locale as it starts; the rest of the
+        // program (the window's title among it) keeps its own.
+        const std::string locale = std::setlocale(LC_ALL, nullptr);
         const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, chunk_ms, nullptr,
                                            espeakINITIALIZE_DONT_EXIT);
+        std::setlocale(LC_ALL, locale.c_str());
         if (rate <= 0) {
             failure = "espeak-ng cannot start (is espeak-ng-data installed?)";
         } else if (espeak_SetVoiceByName("en") != EE_OK) {
