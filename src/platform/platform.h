@@ -145,10 +145,10 @@ void log_event(const char* word, const char* format, ...) __attribute__((format(
 // A line the host says: the game's own words for what a player needs to
 // hear at this moment (printf-style). It goes to the voice the player
 // chose, if any (the page's live region always has it), and then is an
-// event of the log (`say`); without a voice the log stays as it was. Keys that the game leaves alone say the
-// last line again (F2) and what the screen holds on request (F3), each at
-// once (logged with the voice off too); the game's next line stops such a
-// line.
+// event of the log (`say`); without a voice the log stays as it was. Keys
+// that the game leaves alone say the last line again (F2) and what the
+// screen holds on request (F3), each at once (logged with the voice off
+// too); the game's next line stops such a line.
 void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // What F3 says from now on: the board with its open values and the scores,
 // the phrase menu while it is shown.
