@@ -14,6 +14,11 @@
 //   platform_bench wake [TIMES]     lets the sound device fall asleep, then
 //                                   times the speaker write that wakes it
 //                                   (default 5 times)
+//   platform_bench speech [TIMES]   the host reads a clue (the device asleep
+//                                   before): the time from the line said to
+//                                   its first samples taken by the sound
+//                                   device, and the processor time while it
+//                                   is read (default 5 times)
 //
 //   platform_bench saves [TIMES]    replaces a champions file TIMES times
 //                                   (default 1000) in a new directory under
@@ -38,6 +43,9 @@
 
 #include "platform/platform.h"
 #include "platform/setup.h"
+#include "platform/speech/espeak_synth.h"
+#include "platform/speech/speech_queue.h"
+#include "platform/speech/voices.h"
 
 namespace {
 
@@ -188,6 +196,41 @@ void time_wake_ups(int times) {
     }
 }
 
+// A clue of 17 words, as the host reads it.
+constexpr const char* bench_clue =
+    "UNDERGROUND IT IS CALLED MAGMA; ONCE IT POURS OUT OF A VOLCANO, MOLTEN ROCK IS CALLED THIS";
+
+void time_speech(int times, platform::SpeechQueue* queue) {
+    int keys = 0;
+    for (int i = 0; i < times; ++i) {
+        poll_keyboard_for(settle_seconds, &keys);
+        const double cpu_start = cpu_seconds();
+        const double start = real_seconds();
+        platform::say("%s", bench_clue);
+        // The synthesis, on its own thread, and then the game's next
+        // poll, which wakes the sleeping device, and the device's callback.
+        while (queue->queued() == 0) {
+        }
+        const double first_queued = real_seconds();
+        std::size_t most = 0;
+        double first_taken = 0;
+        while (first_taken == 0) {
+            const std::size_t now = queue->queued();
+            if (now < most) first_taken = real_seconds();
+            if (now > most) most = now;
+            platform::bios_tick_count();
+        }
+        while (platform::host_reading()) platform::bios_tick_count();
+        const double real = real_seconds() - start;
+        const double cpu = cpu_seconds() - cpu_start;
+        std::printf(
+            "a clue read: first samples synthesised after %.2f ms, taken by the device after "
+            "%.2f ms; read in %.2f s, %.3f s processor = %.2f%% of one core\n",
+            1000.0 * (first_queued - start), 1000.0 * (first_taken - start), real, cpu,
+            100.0 * cpu / real);
+    }
+}
+
 void count_ticks(double seconds) {
     platform::set_bios_tick_count(0);
     const double start = real_seconds();
@@ -232,20 +275,34 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "wait";
     if (mode == "saves" || mode == "saves-unlocked")
         return time_saves(argc > 2 ? std::atoi(argv[2]) : 1000, mode == "saves");
-    if (mode != "wait" && mode != "ticks" && mode != "tune" && mode != "wake") {
-        std::fprintf(
-            stderr,
-            "usage: platform_bench wait|ticks|tune|wake|saves|saves-unlocked [SECONDS|TIMES]\n");
+    if (mode != "wait" && mode != "ticks" && mode != "tune" && mode != "wake" &&
+        mode != "speech") {
+        std::fprintf(stderr,
+                     "usage: platform_bench wait|ticks|tune|wake|speech|saves|saves-unlocked "
+                     "[SECONDS|TIMES]\n");
         return 2;
     }
     const double seconds = argc > 2 ? std::atof(argv[2]) : mode == "ticks" ? 20.0 : 10.0;
-    std::unique_ptr<platform::Backend> backend = platform::make_sdl_backend({});
+    platform::SpeechQueue speech;
+    platform::SdlOptions options;
+    if (mode == "speech") options.speech = &speech;
+    std::unique_ptr<platform::Backend> backend = platform::make_sdl_backend(options);
     platform::install_backend(backend.get());
+    std::unique_ptr<platform::VoiceOutput> voice;
+    if (mode == "speech") {
+        if (!platform::start_espeak(nullptr)) return 1;
+        voice = platform::make_device_voice(&speech);
+        platform::install_voice(voice.get());
+    }
     start_like_the_game();
     if (mode == "ticks") {
         count_ticks(seconds);
     } else if (mode == "wake") {
         time_wake_ups(argc > 2 ? std::atoi(argv[2]) : 5);
+    } else if (mode == "speech") {
+        time_speech(argc > 2 ? std::atoi(argv[2]) : 5, &speech);
+        // With the voice on the sound device stays awake at a still prompt.
+        wait_for_key(10.0, false);
     } else {
         wait_for_key(seconds, mode == "tune");
     }

@@ -18,7 +18,7 @@ include(cmake/subsystems.cmake)
 
 # The page's own files, copied as they are, and the README the page links
 # to for the rules.
-set(zv_web_page_files www/index.html www/page.css www/page.js www/speaker-queue.js
+set(zv_web_page_files www/index.html www/page.css www/page.js www/speaker-queue.js www/voice.js
     www/speaker-worklet.js README.md)
 
 # Links `target` as the site's program and puts the page beside it.

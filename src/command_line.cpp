@@ -67,6 +67,11 @@ struct Reader {
             o.headless = true;
         } else if (std::strcmp(arg, "--no-gamepads") == 0) {
             o.gamepads = false;
+        } else if (std::strcmp(arg, "--voice") == 0) {
+            // "system" is no word of the game's, so the value may be left out.
+            const bool system = *i + 1 < argc && std::strcmp(argv[*i + 1], "system") == 0;
+            if (system) ++*i;
+            o.voice = system ? Voice::system : Voice::host;
         } else if (const ValueOption* option = value_option(arg)) {
             take_value(*option, i);
         } else if (arg[0] == '-' && arg[1] != '\0') {

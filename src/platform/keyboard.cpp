@@ -35,7 +35,12 @@ Keystroke take_key() {
 // depends on when a key came, not only on when it was read (a wait that a
 // key ends early moves every poll after it), so a replay that hands over
 // each key when it came gives the game the very same polls.
+// F2 and F3 belong to the voice: recorded, but never in the buffer.
 void push(Keystroke key, bool by_pad) {
+    if (!by_pad && take_voice_key(key)) {
+        record_command("key %s", keystroke_script_name(key).c_str());
+        return;
+    }
     if (key_buffer_full()) return;
     buffer[write_index] = key;
     write_index = (write_index + 1) % buffer_slots;

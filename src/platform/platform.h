@@ -153,6 +153,26 @@ const char* file_error();
 // unless a log was asked for.
 void log_event(const char* word, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// ---- The host's voice -------------------------------------------------------------
+
+// A line the host says: the game's own words for what a player needs to
+// hear at this moment (printf-style). It goes to the voice the player
+// chose, if any (the page's live region always has it), and then is an
+// event of the log (`say`); without a voice the log stays as it was. Keys
+// that the game leaves alone say the last line again (F2) and what the
+// screen holds on request (F3), each at once (logged with the voice off
+// too); the game's next line stops such a line.
+void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// What F3 says from now on: the board with its open values and the scores,
+// the phrase menu while it is shown.
+void say_on_request(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// True while a voice is still reading what was said: the game lets the host
+// finish before a timed window opens. Always false with the voice off.
+bool host_reading();
+// The game's sound switch (1 on, 0 off), which the voice obeys as the
+// speaker's tunes do.
+void follow_sound_switch(const int* sound_on);
+
 // ---- Ending ------------------------------------------------------------------------
 
 // A fatal error: the message goes to standard error and the program ends with

@@ -72,6 +72,14 @@ bool finish_recording(bool orderly);
 // The recording's path, for that message.
 const std::string& recording_file_path();
 
+// ---- The host's voice (voice.cpp) -------------------------------------------------
+// A key the voice takes (F2, F3): it is said to and true; false for any
+// other key, which goes to the game.
+bool take_voice_key(Keystroke key);
+// The backends call this while the game idles: the voice follows the
+// game's sound switch.
+void voice_poll();
+
 // A write to the CGA colour-select port; false for any other port.
 bool colour_select_port_write(uint16_t port, uint8_t value);
 
@@ -87,5 +95,6 @@ void reset_backend();
 void reset_ring_in_buttons();
 void reset_recording();
 void reset_poll_pace();
+void reset_voice();
 
 }  // namespace platform

@@ -104,6 +104,7 @@ void reset_platform() {
     reset_ring_in_buttons();
     reset_recording();
     reset_poll_pace();
+    reset_voice();
 }
 
 }  // namespace platform

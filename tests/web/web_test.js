@@ -340,6 +340,60 @@ const cases = {
   pace_1: (browser, url) => playAtPersonsPace(browser, url, 1, 11),
   pace_2: (browser, url) => playAtPersonsPace(browser, url, 2, 11),
   pace_3: (browser, url) => playAtPersonsPace(browser, url, 3, 11),
+  // The host's lines: the live region holds the clue while it is shown;
+  // with ?voice the browser's speech is asked to read it (a spy stands in
+  // for the speech, ending each line after 300 ms), and the ring-in window
+  // opens only once it has been read.
+  async voice(browser, url) {
+    const playClue = async (query) => {
+      const game = await openGamePage(browser, outputDirectory);
+      await game.page.evaluateOnNewDocument(() => {
+        window.zvSpoken = [];
+        window.zvSpokenEnded = [];
+        const spy = function (utterance) {
+          window.zvSpoken.push(utterance.text);
+          setTimeout(() => {
+            window.zvSpokenEnded.push(performance.now());
+            if (utterance.onend) utterance.onend();
+          }, 300);
+        };
+        Object.defineProperty(window.speechSynthesis, "speak", { value: spy });
+      });
+      await game.open(url, query);
+      await game.page.keyboard.press("x");
+      await setUpOnePlayer(game);
+      await game.waitForLog(/ say ANNA CHOOSE A CATEGORY$/);
+      await game.press("2");
+      await game.press("1");
+      const header = await game.waitForLog(/ say .* \$100$/);
+      const said = game.log[await game.waitForLog(/ say /, header + 1)];
+      const clue = said.replace(/^\S+ say /, "");
+      const region = await game.page.evaluate(
+          () => document.getElementById("spoken").textContent);
+      assert.ok(region.includes(clue), `the live region holds "${region}", not the clue`);
+      const live = await game.page.evaluate(() => {
+        const r = document.getElementById("spoken");
+        return [r.getAttribute("aria-live"), r.getBoundingClientRect().width];
+      });
+      assert.deepEqual(live, ["polite", 1]);
+      await game.waitForLog(/ 0:07$/);
+      const spoken = await game.page.evaluate(() => window.zvSpoken);
+      game.checkNoErrors();
+      return { game, clue, spoken };
+    };
+    const quiet = await playClue(headlessStart);
+    assert.deepEqual(quiet.spoken, [], "the browser's speech spoke with the voice off");
+    const voiced = await playClue(`${headlessStart}&voice`);
+    assert.ok(voiced.spoken.includes(voiced.clue.toLowerCase()),
+        `speechSynthesis.speak was not given the clue: ${voiced.spoken.join(" / ")}`);
+    // The window opened after the clue's line was read to its end.
+    const ended = await voiced.game.page.evaluate(() => window.zvSpokenEnded.length);
+    assert.ok(ended >= voiced.spoken.indexOf(voiced.clue.toLowerCase()) + 1,
+        "the ring-in window opened before the clue had been read");
+    const button = await voiced.game.page.evaluate(
+        () => document.getElementById("voice").getAttribute("aria-pressed"));
+    assert.equal(button, "true");
+  },
 
   // The end of the game, orderly or on a fatal error, is said on the page,
   // with a button that plays again.

@@ -28,6 +28,7 @@
 #include "platform/platform_internal.h"
 #include "platform/setup.h"
 #include "platform/speaker_renderer.h"
+#include "platform/speech/speech_track.h"
 
 namespace platform {
 namespace {
@@ -153,6 +154,7 @@ bool HeadlessBackend::run_due_timed(bool at_keyboard_poll) {
 }
 
 void HeadlessBackend::idle_until(GameTime deadline) {
+    voice_poll();
     if (deadline <= now_) return;
     if (deadline - last_poll_ > stall_cycles) fail(no_reading_message);
     if (run_due_timed(false)) return;
@@ -280,7 +282,9 @@ void HeadlessBackend::render_wav_until(GameTime when) {
         const uint64_t left = target - renderer_.samples_rendered();
         const std::size_t count =
             left < wav_chunk_samples ? static_cast<std::size_t>(left) : wav_chunk_samples;
+        const uint64_t first = renderer_.samples_rendered();
         renderer_.render(samples, count);
+        if (options_.speech != nullptr) options_.speech->mix(first, samples, count);
         wav_->append(samples, count);
     }
 }

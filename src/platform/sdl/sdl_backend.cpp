@@ -134,6 +134,7 @@ SdlBackend::SdlBackend(const SdlOptions& options) : start_time_(host_time_of_day
     // A replay takes its pad events from the recording.
     if (options.gamepads && !replaying_) pads_.open();  // without: no pads
     clock_origin_ = SDL_GetPerformanceCounter();
+    audio_.set_speech(options.speech);
     audio_.open(clock_origin_);  // no device: the game runs silently
 }
 
@@ -156,6 +157,7 @@ void SdlBackend::catch_up(GameTime host, GameTime deadline) {
 
 void SdlBackend::idle_until(GameTime deadline) {
     display_.present_if_changed();
+    voice_poll();
     audio_.idle();
     if (deadline <= now_) return;
     if (replaying_) {
