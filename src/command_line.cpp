@@ -65,6 +65,8 @@ struct Reader {
             o.headless = true;
         } else if (std::strcmp(arg, "--no-gamepads") == 0) {
             o.gamepads = false;
+        } else if (std::strcmp(arg, "--replay-anyway") == 0) {
+            o.replay_anyway = true;
         } else if (const ValueOption* option = value_option(arg)) {
             take_value(*option, i);
         } else if (arg[0] == '-' && arg[1] != '\0') {

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/printable.h"
 #include "platform/setup.h"
+#include "platform/start_files.h"
 
 // The path from the program's directory to an installed game's data, as
 // the build gives it (launchers built for tests may leave it out); the
@@ -32,7 +33,7 @@ namespace {
 constexpr const char* usage_line =
     "usage: zoltriva [OFF] [MONO] [--dir DIR] [--fullscreen] [--log FILE] "
     "[--headless [--keys FILE] [--shots DIR] [--wav FILE]] [--preview NAME] [--help] [--version]"
-    " [--record FILE] [--replay FILE] [--no-gamepads]";
+    " [--record FILE] [--replay FILE] [--replay-anyway] [--no-gamepads]";
 
 constexpr const char* help_text =
     "ZOLTRIVA! - a television quiz game for one to three players.\n"
@@ -70,6 +71,9 @@ constexpr const char* help_text_end =
     "                  replays it exactly (window or headless)\n"
     "  --replay FILE   window: replay a recording at its real pace; the keyboard\n"
     "                  is ignored but END (ends the replay) and F9 (sound)\n"
+    "  --replay-anyway replay a recording (--replay, or headless --keys) even in a\n"
+    "                  game directory whose flags.zv or champs.zv differ from\n"
+    "                  those it started from (which would stop it): another game\n"
     "  --no-gamepads   no game pads (in the window, by default, pads 1 to 3 in the\n"
     "                  order they are plugged in ring in for seats 1 to 3 with\n"
     "                  any face button A, B, X, Y; headless, 'pad N' does)\n"
@@ -80,7 +84,8 @@ constexpr const char* help_text_end =
     "ESC BACKSPACE TAB F1..F10 END HOME UP DOWN LEFT RIGHT), 'type TEXT',\n"
     "'wait SECONDS', 'shot NAME'; '#' starts a comment.\n"
     "'pad N' presses a face button of pad N (1 to 3). A recording adds\n"
-    "'time HH:MM:SS.hh' (first: the time of day at start) and commands at a\n"
+    "'time HH:MM:SS.hh' (first: the time of day at start), 'files flags.zv=F\n"
+    "champs.zv=C' (the fingerprints of the files it started from) and commands at a\n"
     "game time, carried out then without waiting: 'at T key K', 'at T pad N',\n"
     "'at T pad N connected NAME', 'at T pad N disconnected', 'at T shot NAME',\n"
     "'at T await', 'at T end'.\n";
@@ -148,6 +153,7 @@ int main(int argc, char** argv) {
     }
     set_up_files(options, argv[0]);
     platform::set_gamepads_enabled(options.gamepads);
+    platform::set_replay_from_other_files(options.replay_anyway);
     std::unique_ptr<platform::Backend> backend =
         options.headless ? platform::make_headless_backend(options.headless_options)
                          : platform::make_sdl_backend(platform::SdlOptions{

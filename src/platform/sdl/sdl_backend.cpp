@@ -26,6 +26,7 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_pads.h"
 #include "platform/setup.h"
+#include "platform/start_files.h"
 
 namespace platform {
 namespace {
@@ -54,6 +55,8 @@ std::vector<ScriptCommand> read_recording(const std::string& path, TimeOfDay* st
     while (script.next(&command)) {
         if (command.kind == ScriptCommand::Kind::time) {
             *start = command.time;
+        } else if (command.kind == ScriptCommand::Kind::files) {
+            check_replay_files(command.text);
         } else if (!command.timed) {
             fatal_error(
                 ("--replay takes a recording, whose commands are all timed (at T ...): " + path)
