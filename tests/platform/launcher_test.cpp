@@ -287,3 +287,19 @@ TEST(Launcher, AReplayFromOtherGameFilesSaysSoAndPlaysOnlyWhenAsked) {
     EXPECT_NE(anyway.err.find("playing it all the same"), std::string::npos) << anyway.err;
     EXPECT_EQ(zv_test::read_file(directory.file("replayed.txt")), recorded_log);
 }
+
+TEST(Launcher, WithoutADisplayTheWindowSaysSoAndTouchesNoFile) {
+    zv_test::TempDirectory directory;
+    const ProgramRun run = run_program(directory, "--log log.txt --dir game", "",
+                                       "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; ");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(directory.file("log.txt")));
+    // Headless needs none.
+    std::filesystem::create_directory(directory.file("game"));
+    EXPECT_EQ(run_program(directory, "--headless --dir game", "",
+                          "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; ")
+                  .status,
+              0);
+}
