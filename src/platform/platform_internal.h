@@ -44,6 +44,8 @@ void pad_connected(int pad, const std::string& name);
 void pad_disconnected(int pad);
 // False after set_gamepads_enabled(false): pads are ignored altogether.
 bool gamepads_enabled();
+// A ring-in window is open: a pad's button would ring in now.
+bool ring_in_window_open();
 
 // ---- The recording (recording.cpp) ------------------------------------------------
 // Appends `at T ` and the command (printf-style) to the recording, T being
