@@ -26,6 +26,13 @@
 //                                   in one directory share, or without it,
 //                                   and prints the time a save took (no
 //                                   window: it needs no display)
+//   platform_bench latency [TIMES]  times a tone from the speaker write (as
+//                                   a key's tone starts) to its sound at the
+//                                   sound server, recording the server's
+//                                   monitor of its output (a device whose
+//                                   name has "Monitor" in it), with the
+//                                   device awake and asleep (default 10
+//                                   times each)
 //
 // With ZOLTRIVA_BENCH_SERVER_PID set to the sound server's process, `wait`
 // and `tune` print the server's processor time over the same interval.
@@ -40,6 +47,12 @@
 #include <ctime>
 #include <memory>
 #include <string>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/setup.h"
@@ -231,6 +244,95 @@ void time_speech(int times, platform::SpeechQueue* queue) {
     }
 }
 
+// The sound server's output as it records it: the performance counter at
+// which the first loud sample since `armed` was heard, 0 until then.
+struct Monitor {
+    std::atomic<bool> armed{false};
+    std::atomic<uint64_t> heard{0};
+};
+
+void monitor_callback(void* data, Uint8* stream, int bytes) {
+    auto* monitor = static_cast<Monitor*>(data);
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (!monitor->armed || monitor->heard != 0) return;
+    const auto* samples = reinterpret_cast<const int16_t*>(stream);
+    const int count = bytes / 2;
+    for (int i = 0; i < count; ++i) {
+        if (std::abs(samples[i]) < 2000) continue;
+        // That sample was recorded (count - i) samples before the buffer
+        // was handed over.
+        const uint64_t before = static_cast<uint64_t>(count - i) * SDL_GetPerformanceFrequency() / 48000;
+        monitor->heard = now - before;
+        return;
+    }
+}
+
+SDL_AudioDeviceID open_monitor(Monitor* monitor) {
+    const char* name = nullptr;
+    for (int i = 0; i < SDL_GetNumAudioDevices(1); ++i) {
+        const char* candidate = SDL_GetAudioDeviceName(i, 1);
+        if (candidate != nullptr && std::strstr(candidate, "Monitor") != nullptr) name = candidate;
+    }
+    if (name == nullptr) return 0;
+    SDL_AudioSpec wanted{};
+    wanted.freq = 48000;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 128;
+    wanted.callback = monitor_callback;
+    wanted.userdata = monitor;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(name, 1, &wanted, nullptr, 0);
+    if (device != 0) SDL_PauseAudioDevice(device, 0);
+    return device;
+}
+
+// One tone: the milliseconds from the speaker write to its sound.
+double time_one_tone(Monitor* monitor, int note, double silence_before) {
+    int keys = 0;
+    poll_keyboard_for(silence_before, &keys);
+    monitor->heard = 0;
+    monitor->armed = true;
+    const uint64_t start = SDL_GetPerformanceCounter();
+    speaker_note(tune_divisors[note % 8]);
+    for (const double until = real_seconds() + 1.0; monitor->heard == 0 && real_seconds() < until;) {
+        platform::dos_direct_console_input();
+    }
+    poll_keyboard_for(note_seconds, &keys);
+    speaker_rest();
+    monitor->armed = false;
+    const uint64_t heard = monitor->heard;
+    if (heard == 0) return -1.0;
+    return 1000.0 * static_cast<double>(heard - start) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The times in the order measured, then their median.
+void print_latencies(const char* what, std::vector<double> times) {
+    std::printf("a tone from the speaker write to the sound server's output, %s: ", what);
+    for (double t : times) std::printf("%.1f ", t);
+    std::sort(times.begin(), times.end());
+    std::printf("ms; median %.1f ms\n", times.empty() ? 0.0 : times[times.size() / 2]);
+}
+
+void time_latencies(int times) {
+    Monitor monitor;
+    const SDL_AudioDeviceID device = open_monitor(&monitor);
+    if (device == 0) {
+        std::printf("no monitor of the sound server's output to record: %s\n", SDL_GetError());
+        return;
+    }
+    // (The recording takes a moment to start.)
+    int keys = 0;
+    poll_keyboard_for(2.5, &keys);
+    std::vector<double> awake;
+    std::vector<double> asleep;
+    for (int i = 0; i < times; ++i) awake.push_back(time_one_tone(&monitor, i, 0.3));
+    for (int i = 0; i < times; ++i) asleep.push_back(time_one_tone(&monitor, i, settle_seconds));
+    SDL_CloseAudioDevice(device);
+    print_latencies("the device awake", awake);
+    print_latencies("the device asleep (woken by the tone)", asleep);
+}
+
 void count_ticks(double seconds) {
     platform::set_bios_tick_count(0);
     const double start = real_seconds();
@@ -276,13 +378,16 @@ int main(int argc, char** argv) {
     if (mode == "saves" || mode == "saves-unlocked")
         return time_saves(argc > 2 ? std::atoi(argv[2]) : 1000, mode == "saves");
     if (mode != "wait" && mode != "ticks" && mode != "tune" && mode != "wake" &&
-        mode != "speech") {
+        mode != "speech" && mode != "latency") {
         std::fprintf(stderr,
-                     "usage: platform_bench wait|ticks|tune|wake|speech|saves|saves-unlocked "
-                     "[SECONDS|TIMES]\n");
+                     "usage: platform_bench wait|ticks|tune|wake|latency|speech|saves|"
+                     "saves-unlocked [SECONDS|TIMES]\n");
         return 2;
     }
     const double seconds = argc > 2 ? std::atof(argv[2]) : mode == "ticks" ? 20.0 : 10.0;
+    // (The monitor of the sound server's output is a recording device
+    // SDL lists only when asked to, before it starts.)
+    if (mode == "latency") SDL_SetHint("SDL_AUDIO_INCLUDE_MONITORS", "1");
     platform::SpeechQueue speech;
     platform::SdlOptions options;
     if (mode == "speech") options.speech = &speech;
@@ -297,6 +402,8 @@ int main(int argc, char** argv) {
     start_like_the_game();
     if (mode == "ticks") {
         count_ticks(seconds);
+    } else if (mode == "latency") {
+        time_latencies(argc > 2 ? std::atoi(argv[2]) : 10);
     } else if (mode == "wake") {
         time_wake_ups(argc > 2 ? std::atoi(argv[2]) : 5);
     } else if (mode == "speech") {

@@ -24,6 +24,7 @@ export ZOLTRIVA_BENCH_SERVER_PID=$pulse_pid
 "$bench" wait 10
 "$bench" tune 10
 "$bench" wake 5
+"$bench" latency 10
 "$bench" ticks 20
 "$bench" speech 5
 echo "--- whole process, waiting 10 s (/usr/bin/time -v):"

@@ -72,6 +72,8 @@ struct Reader {
             const bool system = *i + 1 < argc && std::strcmp(argv[*i + 1], "system") == 0;
             if (system) ++*i;
             o.voice = system ? Voice::system : Voice::host;
+        } else if (std::strcmp(arg, "--replay-anyway") == 0) {
+            o.replay_anyway = true;
         } else if (const ValueOption* option = value_option(arg)) {
             take_value(*option, i);
         } else if (arg[0] == '-' && arg[1] != '\0') {

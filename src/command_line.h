@@ -23,6 +23,7 @@ struct Options {
     std::string replay_path;  // --replay: the recording the window replays
     Voice voice = Voice::off;  // --voice [system]
     bool gamepads = true;
+    bool replay_anyway = false;  // --replay-anyway: a replay from other game files plays on
     bool fullscreen = false;
     bool headless = false;
     bool headless_only_given = false;  // --keys, --shots or --wav

@@ -21,15 +21,23 @@
 #include "platform/speech/speech_queue.h"
 #include "platform/speech/speech_track.h"
 #include "platform/speech/voices.h"
+#include "platform/start_files.h"
 
-// The path from the program's directory to an installed game's data, as
-// the build gives it (launchers built for tests may leave it out); the
-// second is the Debian package's (/usr/games to /usr/share/games/zoltriva).
+// The path from the program's directory to an installed game's data, and
+// where the install put that data (for --help); launchers built for tests
+// may leave them out. A development build also has the path from the
+// program to the build's game directory.
 #ifndef ZOLTRIVA_DATA_FROM_BIN
 #define ZOLTRIVA_DATA_FROM_BIN "../share/zoltriva"
 #endif
-#ifndef ZOLTRIVA_DATA_FROM_PACKAGE_BIN
-#define ZOLTRIVA_DATA_FROM_PACKAGE_BIN "../share/games/zoltriva"
+#ifndef ZOLTRIVA_INSTALLED_DATA
+#define ZOLTRIVA_INSTALLED_DATA "/usr/local/share/zoltriva"
+#endif
+#ifdef ZOLTRIVA_BUILD_DATA_FROM_BIN
+#define ZOLTRIVA_HELP_BUILD_DATA \
+    "                  or else (a development build) the build's, " ZOLTRIVA_BUILD_DATA_FROM_BIN "\n"
+#else
+#define ZOLTRIVA_HELP_BUILD_DATA ""
 #endif
 
 namespace {
@@ -37,7 +45,7 @@ namespace {
 constexpr const char* usage_line =
     "usage: zoltriva [OFF] [MONO] [--dir DIR] [--fullscreen] [--log FILE] "
     "[--headless [--keys FILE] [--shots DIR] [--wav FILE]] [--preview NAME] [--help] [--version]"
-    " [--record FILE] [--replay FILE] [--no-gamepads] [--voice [system]]";
+    " [--record FILE] [--replay FILE] [--replay-anyway] [--no-gamepads] [--voice [system]]";
 
 constexpr const char* help_text =
     "ZOLTRIVA! - a television quiz game for one to three players.\n"
@@ -50,12 +58,12 @@ constexpr const char* help_text =
     "\n"
     "  --dir DIR       the game directory (pictures, fonts, question sets,\n"
     "                  flags.zv, champs.zv); default: the installed game's\n"
-    "                  data next to the program (" ZOLTRIVA_DATA_FROM_BIN
-    ")\n"
-    "                  or else the build's, " ZOLTRIVA_GAME_DIR
-    "\n"
-    "                  (when it is read-only, flags.zv and champs.zv go to\n"
-    "                  ~/.local/share/zoltriva/zoltriva/)\n"
+    "                  data, " ZOLTRIVA_INSTALLED_DATA "\n"
+    "                  (found from the program as " ZOLTRIVA_DATA_FROM_BIN ")\n"
+    ZOLTRIVA_HELP_BUILD_DATA
+    "                  An installed game keeps flags.zv and champs.zv in\n"
+    "                  ~/.local/share/zoltriva/zoltriva/, as does a game\n"
+    "                  directory that is read-only\n"
     "  --fullscreen    start in full screen (Alt+Enter or F11 toggles)\n"
     "  --log FILE      write the event log to FILE ('-' for standard output)\n"
     "  --headless      no window and no sound device: virtual time, keys from\n"
@@ -75,6 +83,9 @@ constexpr const char* help_text_end =
     "                  replays it exactly (window or headless)\n"
     "  --replay FILE   window: replay a recording at its real pace; the keyboard\n"
     "                  is ignored but END (ends the replay) and F9 (sound)\n"
+    "  --replay-anyway replay a recording (--replay, or headless --keys) even in a\n"
+    "                  game directory whose flags.zv or champs.zv differ from\n"
+    "                  those it started from (which would stop it): another game\n"
     "  --no-gamepads   no game pads (in the window, by default, pads 1 to 3 in the\n"
     "                  order they are plugged in ring in for seats 1 to 3 with\n"
     "                  any face button A, B, X, Y; headless, 'pad N' does)\n"
@@ -92,7 +103,8 @@ constexpr const char* help_text_end =
     "ESC BACKSPACE TAB F1..F10 END HOME UP DOWN LEFT RIGHT), 'type TEXT',\n"
     "'wait SECONDS', 'shot NAME'; '#' starts a comment.\n"
     "'pad N' presses a face button of pad N (1 to 3). A recording adds\n"
-    "'time HH:MM:SS.hh' (first: the time of day at start) and commands at a\n"
+    "'time HH:MM:SS.hh' (first: the time of day at start), 'files flags.zv=F\n"
+    "champs.zv=C' (the fingerprints of the files it started from) and commands at a\n"
     "game time, carried out then without waiting: 'at T key K', 'at T pad N',\n"
     "'at T pad N connected NAME', 'at T pad N disconnected', 'at T shot NAME',\n"
     "'at T await', 'at T end'.\n"
@@ -123,26 +135,33 @@ Options options_to_run(int argc, char** argv) {
     return std::move(command_line.options);
 }
 
-// The game's data: beside an installed program (bin/../share/zoltriva, or
-// games/../share/games/zoltriva), else where the build put it, so the game
-// starts from anywhere.
-std::string default_directory(const char* program) {
+// Where the game's data is: beside an installed program, else (in a
+// development build only) in the build. `installed` tells which.
+std::string default_directory(const char* program, bool* installed) {
     namespace fs = std::filesystem;
     std::error_code error;
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (error) executable = fs::absolute(program, error);
-    for (const char* data_from_bin : {ZOLTRIVA_DATA_FROM_BIN, ZOLTRIVA_DATA_FROM_PACKAGE_BIN}) {
-        const fs::path installed = (executable.parent_path() / data_from_bin).lexically_normal();
-        if (fs::exists(installed / "mono.dat", error)) return installed.string();
+    const fs::path data = (executable.parent_path() / ZOLTRIVA_DATA_FROM_BIN).lexically_normal();
+    *installed = true;
+#ifdef ZOLTRIVA_BUILD_DATA_FROM_BIN
+    if (!fs::exists(data / "mono.dat", error)) {
+        *installed = false;
+        return (executable.parent_path() / ZOLTRIVA_BUILD_DATA_FROM_BIN).lexically_normal().string();
     }
-    return ZOLTRIVA_GAME_DIR;
+#endif
+    return data.string();
 }
 
-// The game's files go to a per-user directory when the game directory is
-// read-only (an installed game).
+// The game's own files go to a per-user directory for an installed game,
+// whoever runs it (root too: nothing is written under /usr), and for a
+// game directory that is read-only; a game played from a writable
+// directory of its own (the build's, a copy, --dir) keeps them beside its
+// data.
 void set_up_files(const Options& options, const char* program) {
+    bool installed = false;
     const std::string directory =
-        options.directory.empty() ? default_directory(program) : options.directory;
+        options.directory.empty() ? default_directory(program, &installed) : options.directory;
     const std::string problem = platform::directory_problem(directory);
     if (!problem.empty()) {
         platform::fatal_error(
@@ -150,8 +169,12 @@ void set_up_files(const Options& options, const char* program) {
                 .c_str());
     }
     platform::set_game_directory(directory);
-    if (!platform::directory_writable(directory)) {
-        platform::set_save_directory(platform::user_save_directory());
+    if (installed || !platform::directory_writable(directory)) {
+        const std::string saves = platform::user_save_directory();
+        if (saves.empty()) {
+            platform::fatal_error("cannot make a per-user directory for flags.zv and champs.zv");
+        }
+        platform::set_save_directory(saves);
     }
 }
 
@@ -199,10 +222,25 @@ std::unique_ptr<platform::Backend> make_backend(const Options& options, HostVoic
     return platform::make_sdl_backend(sdl);
 }
 
+// A window needs a display: without one SDL would fall back to a driver
+// that shows nothing, and the game would play unseen. SDL_VIDEODRIVER,
+// when set, names the driver the user chose.
+void check_display(const Options& options) {
+    if (options.headless) return;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return;
+    }
+    platform::fatal_error(
+        "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set; "
+        "--headless plays without one)");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const Options options = options_to_run(argc, argv);
+    check_display(options);
     if (!options.log_path.empty() && !platform::open_log(options.log_path)) {
         platform::fatal_error(
             ("cannot create the log file " + options.log_path + ": " + std::strerror(errno))
@@ -210,6 +248,7 @@ int main(int argc, char** argv) {
     }
     set_up_files(options, argv[0]);
     platform::set_gamepads_enabled(options.gamepads);
+    platform::set_replay_from_other_files(options.replay_anyway);
     HostVoice* voice = options.voice == Voice::off ? nullptr : new HostVoice;
     std::unique_ptr<platform::Backend> backend = make_backend(options, voice);
     platform::install_backend(backend.get());

@@ -55,6 +55,8 @@ void pad_connected(int pad, const std::string& name);
 void pad_disconnected(int pad);
 // False after set_gamepads_enabled(false): pads are ignored altogether.
 bool gamepads_enabled();
+// A ring-in window is open: a pad's button would ring in now.
+bool ring_in_window_open();
 
 // Once the log is closed: "" when every line of it was written, else the
 // one-line message that says it was not ("cannot write the log file PATH:

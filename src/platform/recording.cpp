@@ -9,6 +9,7 @@
 
 #include "platform/platform_internal.h"
 #include "platform/setup.h"
+#include "platform/start_files.h"
 
 namespace platform {
 namespace {
@@ -49,11 +50,13 @@ bool start_recording(const std::string& path, const TimeOfDay& start) {
     write_line("# A game of ZOLTRIVA!, recorded. Replay it with");
     write_line("#   zoltriva --headless --keys FILE   or, in the window,   zoltriva --replay FILE");
     write_line("# in a game directory holding the same flags.zv and champs.zv as when it was");
-    write_line("# recorded (none, in a fresh one).");
+    write_line("# recorded (none, in a fresh one): the files line says which, and a replay");
+    write_line("# from others stops unless given --replay-anyway.");
     char time[32];
     std::snprintf(time, sizeof time, "time %02d:%02d:%02d.%02d", start.hours, start.minutes,
                   start.seconds, start.hundredths);
     write_line(time);
+    write_line("files " + files_fingerprint());
     return true;
 }
 

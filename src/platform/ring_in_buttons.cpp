@@ -53,6 +53,13 @@ void pad_disconnected(int pad) {
     log_event("pad", "%d disconnected", pad);
 }
 
+bool ring_in_window_open() {
+    for (int key : seat_keys) {
+        if (key != 0) return true;
+    }
+    return false;
+}
+
 bool gamepads_enabled() {
     return pads_on;
 }

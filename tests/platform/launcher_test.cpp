@@ -320,3 +320,56 @@ TEST(Launcher, AnEmptyScriptEndsAtTheFirstReadyMoment) {
 }
 
 }  // namespace
+
+TEST(Launcher, AReplayFromOtherGameFilesSaysSoAndPlaysOnlyWhenAsked) {
+    zv_test::TempDirectory directory;
+    std::filesystem::create_directory(directory.file("game"));
+    zv_test::write_file(directory.file("game/flags.zv"), std::string(76, '\1'));
+    zv_test::write_file(directory.file("script.txt"), "key a\ntype bc\nwait 0.5\nkey F9\n");
+    ASSERT_EQ(run_program(directory, "--headless --dir game --keys script.txt --record rec.txt "
+                                     "--log recorded.txt")
+                  .status,
+              0);
+    const std::string recording = zv_test::read_file(directory.file("rec.txt"));
+    EXPECT_NE(recording.find("\nfiles flags.zv="), std::string::npos) << recording;
+    EXPECT_NE(recording.find(" champs.zv=none\n"), std::string::npos) << recording;
+    const std::string recorded_log = zv_test::read_file(directory.file("recorded.txt"));
+    const std::string replay = "--headless --dir game --keys rec.txt --log replayed.txt";
+
+    const ProgramRun same = run_program(directory, replay);
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(zv_test::read_file(directory.file("replayed.txt")), recorded_log);
+
+    for (const char* other : {"champs.zv", "flags.zv"}) {
+        zv_test::write_file(directory.file(std::string("game/") + other), std::string(16, '\2'));
+        const ProgramRun refused = run_program(directory, replay);
+        EXPECT_EQ(refused.status, 1) << other;
+        EXPECT_NE(refused.err.find("another flags.zv or champs.zv"), std::string::npos)
+            << refused.err;
+        EXPECT_NE(refused.err.find("--replay-anyway"), std::string::npos) << refused.err;
+        EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << refused.err;
+        EXPECT_EQ(zv_test::read_file(directory.file("replayed.txt")).find(" key "),
+                  std::string::npos)
+            << "the refused replay played";
+    }
+    const ProgramRun anyway = run_program(directory, replay + " --replay-anyway");
+    EXPECT_EQ(anyway.status, 0) << anyway.err;
+    EXPECT_NE(anyway.err.find("playing it all the same"), std::string::npos) << anyway.err;
+    EXPECT_EQ(zv_test::read_file(directory.file("replayed.txt")), recorded_log);
+}
+
+TEST(Launcher, WithoutADisplayTheWindowSaysSoAndTouchesNoFile) {
+    zv_test::TempDirectory directory;
+    const ProgramRun run = run_program(directory, "--log log.txt --dir game", "",
+                                       "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; ");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(directory.file("log.txt")));
+    // Headless needs none.
+    std::filesystem::create_directory(directory.file("game"));
+    EXPECT_EQ(run_program(directory, "--headless --dir game", "",
+                          "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; ")
+                  .status,
+              0);
+}

@@ -87,13 +87,14 @@ TEST_F(SdlAudioSleep, SilenceSleepsAToneWakesAndStartsOnTime) {
     audio_.change(now(), tone_divisor, false);
     ASSERT_TRUE(falls_asleep());
 
-    // Since it woke: silence, then the tone from within 30 ms of the
-    // asking (the render delay), lasting about 100 ms, then silence.
+    // Since it woke: silence, then the tone from within 35 ms of the
+    // asking (the render delay of 27 ms, and the opening), lasting about
+    // 100 ms, then silence.
     const std::vector<int16_t> samples = played();
     const auto first =
         std::find_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; });
     ASSERT_NE(first, samples.end()) << "the tone was never played";
-    EXPECT_LT(static_cast<uint64_t>(first - samples.begin()), 30 * samples_per_ms);
+    EXPECT_LT(static_cast<uint64_t>(first - samples.begin()), 35 * samples_per_ms);
     const auto last =
         std::find_if(samples.rbegin(), samples.rend(), [](int16_t s) { return s != 0; });
     const auto sounding = static_cast<uint64_t>(samples.rend() - last - (first - samples.begin()));

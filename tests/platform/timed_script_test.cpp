@@ -47,7 +47,7 @@ TEST_P(TimedLine, ParsesAsExpected) {
         EXPECT_EQ(command.pad, c.pad);
         EXPECT_EQ(command.pad_action, c.action);
     }
-    if (c.command == Kind::pad || c.command == Kind::shot) {
+    if (c.command == Kind::pad || c.command == Kind::shot || c.command == Kind::files) {
         EXPECT_EQ(command.text, c.text);
     }
 }
@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         TimedCase{"end", LineKind::command, Kind::end, false, 0, 0, press, ""},
         TimedCase{"time 23:59:59.99", LineKind::command, Kind::time, false, 0, 0, press, ""},
         TimedCase{"time 07:30:00", LineKind::command, Kind::time, false, 0, 0, press, ""},
+        TimedCase{"files flags.zv=0123456789abcdef champs.zv=none", LineKind::command,
+                  Kind::files, false, 0, 0, press, "flags.zv=0123456789abcdef champs.zv=none"},
+        TimedCase{"files flags.zv=none champs.zv=none", LineKind::command, Kind::files, false,
+                  0, 0, press, "flags.zv=none champs.zv=none"},
         TimedCase{"pad 4", LineKind::error, Kind::pad, false, 0, 0, press, ""},
         TimedCase{"pad 0", LineKind::error, Kind::pad, false, 0, 0, press, ""},
         TimedCase{"pad 1 unplugged", LineKind::error, Kind::pad, false, 0, 0, press, ""},
@@ -81,6 +85,17 @@ INSTANTIATE_TEST_SUITE_P(
         TimedCase{"time 24:00:00", LineKind::error, Kind::time, false, 0, 0, press, ""},
         TimedCase{"time 12:60:00", LineKind::error, Kind::time, false, 0, 0, press, ""},
         TimedCase{"time noon", LineKind::error, Kind::time, false, 0, 0, press, ""},
+        TimedCase{"files", LineKind::error, Kind::files, false, 0, 0, press, ""},
+        TimedCase{"files champs.zv=none flags.zv=none", LineKind::error, Kind::files, false, 0,
+                  0, press, ""},
+        TimedCase{"files flags.zv=0123456789ABCDEF champs.zv=none", LineKind::error, Kind::files,
+                  false, 0, 0, press, ""},
+        TimedCase{"files flags.zv=123 champs.zv=none", LineKind::error, Kind::files, false, 0, 0,
+                  press, ""},
+        TimedCase{"files flags.zv=none champs.zv=none x", LineKind::error, Kind::files, false, 0,
+                  0, press, ""},
+        TimedCase{"at 1 files flags.zv=none champs.zv=none", LineKind::error, Kind::files, false,
+                  0, 0, press, ""},
         TimedCase{"at key a", LineKind::error, Kind::key, false, 0, 0, press, ""},
         TimedCase{"at 1", LineKind::error, Kind::key, false, 0, 0, press, ""},
         TimedCase{" at", LineKind::error, Kind::key, false, 0, 0, press, ""},
@@ -97,6 +112,21 @@ TEST(TimedScript, ATimeOfDayComesOnlyFirst) {
         platform::KeyScript::check_text("# recorded\ntime 08:00:00.00\nat 1 key a\n", &error));
     EXPECT_FALSE(platform::KeyScript::check_text("key a\ntime 08:00:00.00\n", &error));
     EXPECT_NE(error.find("line 2"), std::string::npos);
+}
+
+TEST(TimedScript, TheFilesOfTheStartComeFirstOrAfterTheTime) {
+    constexpr const char* files = "files flags.zv=none champs.zv=none\n";
+    std::string error;
+    for (const std::string& script : {std::string("time 08:00:00.00\n") + files + "at 1 key a\n",
+                                      std::string(files) + "key a\n"}) {
+        EXPECT_TRUE(platform::KeyScript::check_text(script, &error)) << script << error;
+    }
+    for (const std::string& script :
+         {std::string("key a\n") + files, std::string(files) + "time 08:00:00.00\n",
+          std::string(files) + files}) {
+        EXPECT_FALSE(platform::KeyScript::check_text(script, &error)) << script;
+        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    }
 }
 
 TEST(TimedScript, TheRunStartsAtTheTimeOfDayGiven) {

@@ -29,6 +29,7 @@
 #include "platform/setup.h"
 #include "platform/speaker_renderer.h"
 #include "platform/speech/speech_track.h"
+#include "platform/start_files.h"
 
 namespace platform {
 namespace {
@@ -128,15 +129,24 @@ void HeadlessBackend::open_script(const HeadlessOptions& options) {
         start_time_ = next_.time;
         read_ahead();
     }
+    // A recording's files, checked before the game reads them.
+    if (has_next_ && next_.kind == ScriptCommand::Kind::files) {
+        check_replay_files(next_.text);
+        read_ahead();
+    }
 }
 
 void HeadlessBackend::read_ahead() {
     has_next_ = !script_ended_ && script_->next(&next_);
     script_ended_ = !has_next_;
-    if (has_next_ && next_.kind == ScriptCommand::Kind::time) {
-        // Only a file's first command can be a time (KeyScript checks it):
-        // from a pipe it comes when the game has long started.
-        if (script_from_pipe_) fail("a time command works only in a key script file");
+    using Kind = ScriptCommand::Kind;
+    if (has_next_ && (next_.kind == Kind::time || next_.kind == Kind::files)) {
+        // Only a file's first commands can be these (KeyScript checks it):
+        // from a pipe they come when the game has long started.
+        if (script_from_pipe_) {
+            fail(std::string("a ") + (next_.kind == Kind::time ? "time" : "files") +
+                 " command works only in a key script file");
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/printable.h"
+#include "platform/start_files.h"
 
 namespace platform {
 namespace {
@@ -181,6 +182,13 @@ LineKind parse_command(std::string_view word, std::string_view argument, ScriptC
         if (parse_time_of_day(trim(argument), &out->time)) return LineKind::command;
         return refuse(error, "bad time of day (HH:MM:SS or HH:MM:SS.hh)");
     }
+    if (word == "files") {
+        out->kind = Kind::files;
+        out->text = std::string(trim(argument));
+        if (files_fingerprint_valid(out->text)) return LineKind::command;
+        return refuse(error, "bad files command (files flags.zv=F champs.zv=C, each F and C "
+                             "16 hexadecimal digits or none)");
+    }
     *error = "unknown command \"" + printable(word) + "\"";
     return LineKind::error;
 }
@@ -196,7 +204,8 @@ LineKind parse_timed(std::string_view argument, ScriptCommand* out, std::string*
     const Words command = split_command(time.argument);
     const LineKind kind = parse_command(command.word, command.argument, out, error);
     if (kind != LineKind::command) return kind;
-    if (out->kind == Kind::type || out->kind == Kind::wait || out->kind == Kind::time)
+    if (out->kind == Kind::type || out->kind == Kind::wait || out->kind == Kind::time ||
+        out->kind == Kind::files)
         return refuse(error, "at takes key, pad, shot, await or end");
     out->timed = true;
     out->at = at;
@@ -221,14 +230,20 @@ LineKind parse_script_line(std::string_view raw, ScriptCommand* out, std::string
 namespace {
 
 // A line read in its place in the script: a `time` only before every other
-// command, since the run's clock is set before the game starts.
-LineKind parse_in_place(std::string_view line, bool* command_seen, ScriptCommand* out,
+// command, since the run's clock is set before the game starts, and
+// `files` only before every other but a time, since they are checked then.
+LineKind parse_in_place(std::string_view line, ScriptStage* stage, ScriptCommand* out,
                         std::string* error) {
+    using Kind = ScriptCommand::Kind;
     const LineKind kind = parse_script_line(line, out, error);
     if (kind != LineKind::command) return kind;
-    const bool late_time = out->kind == ScriptCommand::Kind::time && *command_seen;
-    *command_seen = true;
-    return late_time ? refuse(error, "time comes only before every other command") : kind;
+    const ScriptStage before = *stage;
+    *stage = out->kind == Kind::time ? ScriptStage::after_time : ScriptStage::playing;
+    if (out->kind == Kind::time && before != ScriptStage::start)
+        return refuse(error, "time comes only before every other command");
+    if (out->kind == Kind::files && before == ScriptStage::playing)
+        return refuse(error, "files comes only before every other command but time");
+    return kind;
 }
 
 }  // namespace
@@ -260,7 +275,7 @@ bool KeyScript::next(ScriptCommand* command) {
         if (before_line_) before_line_();
         if (!lines_->next(&line)) return false;
         ++line_number_;
-        switch (parse_in_place(line, &command_seen_, command, &error)) {
+        switch (parse_in_place(line, &stage_, command, &error)) {
             case LineKind::command:
                 return true;
             case LineKind::nothing:
@@ -279,9 +294,9 @@ bool KeyScript::check_text(const std::string& text, std::string* error) {
     std::string line;
     ScriptCommand command;
     std::string problem;
-    bool command_seen = false;
+    ScriptStage stage = ScriptStage::start;
     for (int number = 1; lines->next(&line); ++number) {
-        if (parse_in_place(line, &command_seen, &command, &problem) == LineKind::error) {
+        if (parse_in_place(line, &stage, &command, &problem) == LineKind::error) {
             *error = "key script line " + std::to_string(number) + ": " + problem;
             return false;
         }

@@ -1,8 +1,9 @@
 // Key scripts for the headless run: one command a line (`key K`, `type
 // TEXT`, `wait S`, `shot NAME`, `pad N`; `#` comments and blank lines
 // skipped), read from a file, a string or standard input one line at a
-// time. A recording adds `time HH:MM:SS.hh` (the time of day at start) and
-// commands carried out at a given game time (`at T key K`, `at T pad N`,
+// time. A recording adds `time HH:MM:SS.hh` (the time of day at start),
+// `files flags.zv=F champs.zv=C` (the fingerprints of the game's own files
+// it started from, see start_files.h) and commands carried out at a given game time (`at T key K`, `at T pad N`,
 // `at T shot NAME`, `at T await`, `at T end`).
 #pragma once
 
@@ -19,13 +20,13 @@
 namespace platform {
 
 struct ScriptCommand {
-    enum class Kind { key, type, wait, shot, pad, await, end, time };
+    enum class Kind { key, type, wait, shot, pad, await, end, time, files };
     // What a pad command does with its pad.
     enum class PadAction { press, connected, disconnected };
     Kind kind = Kind::key;
     Keystroke key;      // key: the keystroke
     std::string text;   // type: the characters; shot: the file name without .png;
-                        // pad connected: the pad's name
+                        // pad connected: the pad's name; files: the fingerprints
     GameTime wait = 0;  // wait: timer cycles of game time
     int pad = 0;        // pad: its place, 1 to 3
     PadAction pad_action = PadAction::press;
@@ -54,6 +55,10 @@ std::unique_ptr<ScriptLines> script_from_text(const std::string& text);
 // A stream read one line at a time, when the line is wanted.
 std::unique_ptr<ScriptLines> script_from_stream(FILE* stream);
 
+// How far a script has come: its start commands (a time, then the files it
+// started from) come before every other.
+enum class ScriptStage { start, after_time, playing };
+
 // The commands of a script, checked line by line as they are read.
 class KeyScript {
  public:
@@ -63,7 +68,7 @@ class KeyScript {
     bool next(ScriptCommand* command);
     // Reads the rest of the script and reports the first bad line, if any
     // (so a script file is checked before the game starts).
-    // A `time` command may only come first.
+    // A `time` command may only come first, a `files` only first or after it.
     static bool check_text(const std::string& text, std::string* error);
     // Called before every line is read (a program feeding the script
     // through a pipe is told each time that a line is wanted).
@@ -72,7 +77,7 @@ class KeyScript {
  private:
     std::unique_ptr<ScriptLines> lines_;  // the script's source
     int line_number_ = 0;                 // lines read so far
-    bool command_seen_ = false;           // a command has been read
+    ScriptStage stage_ = ScriptStage::start;  // which commands may come next
     std::function<void()> before_line_;   // called before each line is read
 };
 

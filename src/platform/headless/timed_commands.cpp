@@ -45,6 +45,7 @@ void carry_out(const ScriptCommand& command, const std::function<void(const std:
         case Kind::type:
         case Kind::wait:
         case Kind::time:
+        case Kind::files:
             break;
     }
 }

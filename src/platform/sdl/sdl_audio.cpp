@@ -9,12 +9,18 @@
 namespace platform {
 namespace {
 
-// Samples per callback: 256 at 48 kHz is 5.3 ms.
-constexpr Uint16 callback_samples = 256;
+// Samples per callback: 1024 at 48 kHz is 21.3 ms. The sound server wakes
+// for each: with 256 samples (5.3 ms) it cost the server 15% of a core
+// while a tune played, with 1024 about 6% (bench/README.md).
+constexpr Uint16 callback_samples = 1024;
 // How far behind the game clock sound is rendered, so that every change a
-// tick makes is queued before its samples are: 15 ms, which with the
-// device's buffering keeps the sound within about 30 ms of the game.
-constexpr int64_t render_delay_cycles = pit_input_hz * 15 / 1000;
+// tick makes is queued before its samples are: a callback's length (the
+// samples of a callback stand for the game time that ends as it runs) and
+// 6 ms for a game thread late at its tick. With the server's own buffer
+// of about a callback, a key's tone is heard some 45 ms after the key.
+constexpr int64_t render_delay_cycles =
+    static_cast<int64_t>(pit_input_hz) * callback_samples / SpeakerRenderer::sample_rate_hz +
+    pit_input_hz * 6 / 1000;
 // A gap this large between the renderer's time line and the game clock is
 // closed at once (a stall); smaller ones are closed a sixteenth a callback.
 constexpr int64_t resync_cycles = pit_input_hz * 50 / 1000;

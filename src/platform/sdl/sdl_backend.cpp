@@ -27,6 +27,7 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_pads.h"
 #include "platform/setup.h"
+#include "platform/start_files.h"
 
 namespace platform {
 namespace {
@@ -55,6 +56,8 @@ std::vector<ScriptCommand> read_recording(const std::string& path, TimeOfDay* st
     while (script.next(&command)) {
         if (command.kind == ScriptCommand::Kind::time) {
             *start = command.time;
+        } else if (command.kind == ScriptCommand::Kind::files) {
+            check_replay_files(command.text);
         } else if (!command.timed) {
             fatal_error(
                 ("--replay takes a recording, whose commands are all timed (at T ...): " + path)
@@ -85,6 +88,7 @@ class SdlBackend final : public Backend {
     void wait_until(GameTime stop);
     void catch_up(GameTime host, GameTime deadline);
     bool take_queued_input();
+    bool take_queued_input_and_pads();
     bool run_due_replay(bool at_keyboard_poll);
     void handle(const SDL_Event& event);
     void handle_replay_key(const SDL_KeyboardEvent& event);
@@ -168,8 +172,17 @@ void SdlBackend::idle_until(GameTime deadline) {
         if (now_ == stop && stop < deadline) run_due_replay(false);
         return;
     }
-    if (take_queued_input()) return;
+    if (take_queued_input_and_pads()) return;
     wait_until(deadline);
+}
+
+// The events waiting and, outside a ring-in window, what the pads did
+// since the last idle, all taken at game time now; true if one was input.
+bool SdlBackend::take_queued_input_and_pads() {
+    const bool followed = pads_.read_continuously(ring_in_window_open());
+    pads_.read_now();
+    const bool input = take_queued_input();
+    return pads_.done_reading() || input || followed;
 }
 
 // Waits for the host's clock to reach `stop`, handling events; game time

@@ -31,8 +31,53 @@ bool face_button(Uint8 button) {
 
 bool SdlPads::open() {
     open_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    continuous_ = true;
     // Pads already plugged in come as "added" events too.
     return open_;
+}
+
+void SdlPads::set_events(bool on) {
+    const int state = on ? SDL_ENABLE : SDL_IGNORE;
+    SDL_JoystickEventState(state);
+    SDL_GameControllerEventState(state);
+}
+
+bool SdlPads::read_continuously(bool continuously) {
+    if (!open_ || continuously == continuous_) return false;
+    continuous_ = continuously;
+    // (Off, the events stay on until done_reading(): those queued are read.)
+    if (!continuously) return false;
+    set_events(true);
+    // What came while the events were off; from here on SDL announces it.
+    return follow_devices();
+}
+
+void SdlPads::read_now() {
+    if (!open_ || continuous_) return;
+    set_events(true);
+    SDL_JoystickUpdate();
+}
+
+bool SdlPads::done_reading() {
+    if (!open_ || continuous_) return false;
+    const bool changed = follow_devices();
+    // (Turning the events off drops those still queued: read them first.)
+    set_events(false);
+    return changed;
+}
+
+bool SdlPads::follow_devices() {
+    bool changed = false;
+    for (int i = 0; i < ring_in_button_seats; ++i) {
+        if (places_[i] != nullptr && !SDL_GameControllerGetAttached(places_[i])) {
+            changed = disconnect(instances_[i]) || changed;
+        }
+    }
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+        if (place_of(SDL_JoystickGetDeviceInstanceID(index)) != 0) continue;
+        if (SDL_IsGameController(index)) changed = connect(index) || changed;
+    }
+    return changed;
 }
 
 void SdlPads::close() {
