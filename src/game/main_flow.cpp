@@ -187,8 +187,11 @@ void start_double_round() {
     choose_double_round_bonus_clues();
     draw_text(1, "PRESS ANY KEY....", 3, 1, 200);
     discard_keys();
-    // F9 only flips the flag here: no tune is playing.
-    while (get_key() == key_f9) sound_on = !sound_on;
+    {
+        const OfferedKeys offered(platform::KeyWait::any_key);
+        // F9 only flips the flag here: no tune is playing.
+        while (get_key() == key_f9) sound_on = !sound_on;
+    }
     if (sound_on) play_tune(tune_select, tune_select_tempo);
 }
 
@@ -205,7 +208,10 @@ void announce_champion(int winner) {
     ring_in_flash(winner, 0);
     draw_text(1, "PRESS ANY KEY....", 3, 1, 151);
     discard_keys();
-    while (get_key() == key_f9) toggle_sound();
+    {
+        const OfferedKeys offered(platform::KeyWait::any_key);
+        while (get_key() == key_f9) toggle_sound();
+    }
     clear_band_small(1, 151, 105);
 }
 

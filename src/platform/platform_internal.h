@@ -44,6 +44,12 @@ void pad_connected(int pad, const std::string& name);
 void pad_disconnected(int pad);
 // False after set_gamepads_enabled(false): pads are ignored altogether.
 bool gamepads_enabled();
+// Each seat's ring-in key while a ring-in window is open, else 0.
+void copy_ring_in_keys(int (&keys)[ring_in_button_seats]);
+
+// ---- The keys a wait takes (key_waits.cpp) ---------------------------------------
+// Tells the backend what the game takes now.
+void tell_keys_wanted();
 
 // ---- The recording (recording.cpp) ------------------------------------------------
 // Appends `at T ` and the command (printf-style) to the recording, T being
@@ -69,6 +75,7 @@ void reset_log();
 void reset_program_end();
 void reset_backend();
 void reset_ring_in_buttons();
+void reset_key_waits();
 void reset_recording();
 
 }  // namespace platform

@@ -94,6 +94,7 @@ void reset_platform() {
     reset_log();
     reset_program_end();
     reset_ring_in_buttons();
+    reset_key_waits();
     reset_recording();
 }
 

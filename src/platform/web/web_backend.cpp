@@ -65,6 +65,7 @@ class WebBackend final : public Backend {
     void speaker_changed(GameTime when, uint16_t divisor, bool sounding) override;
     void shutting_down(int status) override { web_page::game_ended(status); }
     void game_file_changed() override { web_page::save_files(); }
+    void keys_wanted_changed(const KeysWanted& wanted) override;
 
  private:
     void play_sound();
@@ -167,6 +168,10 @@ void WebBackend::present_if_changed() {
         rgba_[4 * i + 3] = 0xFF;
     }
     web_page::draw(rgba_.data());
+}
+
+void WebBackend::keys_wanted_changed(const KeysWanted& wanted) {
+    web_page::keys_wanted(key_wait_name(wanted.wait), wanted.answers, wanted.ring_in_keys);
 }
 
 // Until the page plays sound only the speaker's state is kept; from then
