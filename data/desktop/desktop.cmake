@@ -18,6 +18,20 @@ add_custom_command(
   COMMENT "Drawing the program's icon"
   VERBATIM)
 
+# The web page's icons (its manifest's, maskable too, and the favicon),
+# for the browser build to take from this build (scripts/web.sh).
+set(web_icon_outputs "")
+foreach(name icon-192 icon-512 icon-maskable-192 icon-maskable-512 favicon)
+  list(APPEND web_icon_outputs "${desktop_out}/web-icons/${name}.png")
+endforeach()
+add_custom_command(
+  OUTPUT ${web_icon_outputs}
+  COMMAND zvart web-icons "${PROJECT_SOURCE_DIR}/data/art" "${desktop_out}/web-icons"
+  DEPENDS zvart "${PROJECT_SOURCE_DIR}/data/art/icon/icon.art"
+  COMMENT "Drawing the web page's icons"
+  VERBATIM)
+add_custom_target(web_icons ALL DEPENDS ${web_icon_outputs})
+
 # The day of the week of ZOLTRIVA_RELEASE_DATE (YYYY-MM-DD), for the
 # changelog's RFC 2822 date (Zeller's congruence).
 function(zv_rfc2822_date iso_date out)

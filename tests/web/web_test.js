@@ -86,7 +86,7 @@ const cases = {
     // keeps it, while no game runs.
     const champions = Buffer.alloc(160);
     Buffer.from("ZED\0\0\0\0\0\x28\x23\0\0\x02\0\x01\0", "latin1").copy(champions);
-    await game.page.goto(`${url}README.md`);
+    await game.page.goto(`${url}rules.html`);
     await game.page.evaluate(async (bytes) => {
       const db = await new Promise((resolve, reject) => {
         const request = indexedDB.open("/saves");
