@@ -23,9 +23,12 @@
     }
   }
 
+  // The first worker takes the page over without a reload; a new build
+  // taking over reloads a page whose game has not started.
+  const hadController = Boolean(navigator.serviceWorker.controller);
   let reloading = false;
   navigator.serviceWorker.addEventListener("controllerchange", function () {
-    if (reloading || (window.zvPage && zvPage.running())) return;
+    if (!hadController || reloading || (window.zvPage && zvPage.running())) return;
     reloading = true;
     location.reload();
   });

@@ -10,10 +10,12 @@ const os = require("node:os");
 const path = require("node:path");
 const { withBrowser, openGamePage, wait_ms } = require("./game_page.js");
 const { serveSite } = require("./site_server.js");
+const { TouchGame, playToTheEnd } = require("./touch_game.js");
 
 const site = process.env.ZOLTRIVA_WEB_SITE;
 const program = process.env.ZOLTRIVA_PROGRAM;
 const gameDirectory = process.env.ZOLTRIVA_GAME_DIR;
+const zvq = process.env.ZOLTRIVA_ZVQ;
 const outputDirectory = process.cwd();
 // The time of day a headless run starts at.
 const headlessStart = "time=12:00:00";
@@ -28,6 +30,10 @@ function freshGameDirectory() {
   }
   return directory;
 }
+
+// The set-up of the screens case, and its screenshots.
+const boardAndClueScript =
+    "shot count\nkey 1\ntype ANNA\nkey ENTER\nkey M\nkey N\nshot board\nkey 2\nkey 1\nshot clue\n";
 
 // Runs the key script headless; returns the directory of its screenshots.
 function headlessRun(script) {
@@ -59,8 +65,7 @@ async function setUpOnePlayer(game) {
 const cases = {
   // The same keys give the desktop's screens, pixel for pixel.
   async screens(browser, url) {
-    const shots = headlessRun(
-        "shot count\nkey 1\ntype ANNA\nkey ENTER\nkey M\nkey N\nshot board\nkey 2\nkey 1\nshot clue\n");
+    const shots = headlessRun(boardAndClueScript);
     const game = await startGame(browser, url);
     await game.expectScreen(path.join(shots, "count.png"));
     await setUpOnePlayer(game);
@@ -272,6 +277,57 @@ const cases = {
   },
 };
 
+// A one-player game on a phone, touch only, up to the first board: the
+// tap that starts it, the player count, the name from the phone's keyboard,
+// the gender and character.
+async function touchSetUp(touch, name) {
+  await touch.until(() => touch.page.evaluate(() =>
+    document.getElementById("overlay").textContent === "Tap to start"), "offered a tap to start");
+  await touch.tapScreen(160, 100);
+  await touch.nextWait("choice");
+  await touch.tapKey("1");
+  const naming = await touch.nextWait("text");
+  assert.equal(await touch.focusedId(), "typing", "the phone's keyboard was not opened for the name");
+  await touch.typeText(name);
+  await touch.step(200);
+  await touch.tapKey("ENTER");
+  await touch.nextWait("choice", naming.index);
+  await touch.tapKey("M");
+  const character = await touch.nextWait("choice", touch.lastWait().index);
+  await touch.tapKey("N");
+  return character;
+}
+
+Object.assign(cases, {
+  // A whole one-player game on a phone, touch and the phone's keyboard
+  // only: the same screens as headless at the board and the clue, a typed
+  // response, a bonus wager, the final round and the farewell.
+  async touch_game(browser, url) {
+    const shots = headlessRun(boardAndClueScript);
+    const touch = await TouchGame.open(browser, url, headlessStart, outputDirectory);
+    const saveLog = () => fs.writeFileSync(path.join(outputDirectory, "web-touch-game.log"),
+        touch.game.log.join("\n"));
+    process.on("exit", saveLog);
+    await touchSetUp(touch, "ANNA");
+    await touch.expectScreen(path.join(shots, "board.png"));
+    // The cell of category 2, value 1.
+    await touch.nextWait("category");
+    await touch.tapScreen(88, 44);
+    await touch.expectScreen(path.join(shots, "clue.png"));
+    const met = await playToTheEnd(touch, { name: "ANNA", zvq, gameDirectory });
+    for (const wait of ["text 1234", "number 0123456789", "any_key"]) {
+      assert.ok(met.has(wait), `the game never waited as ${wait}: ${[...met].join(", ")}`);
+    }
+    assert.ok(touch.game.logged(/ text \S+ \d+ \d+ \d+ ANNA CAN BEGIN FINAL ZOLTRIVA$/),
+        "no final round");
+    assert.ok(touch.game.logged(/ THANK YOU FOR PLAYING$/), "no farewell");
+    assert.ok(touch.game.logged(/ key 0x.. [A-Z]$/), "no typed letter reached the game");
+    const panel = await touch.page.evaluate(() => !document.getElementById("touch").hidden);
+    assert.ok(panel, "the touch controls were hidden without a hardware key");
+    touch.game.checkNoErrors();
+  },
+});
+
 async function main() {
   const name = process.argv[2];
   if (!cases[name]) {
@@ -279,7 +335,7 @@ async function main() {
     process.exit(2);
   }
   for (const [variable, value] of Object.entries({ ZOLTRIVA_WEB_SITE: site,
-    ZOLTRIVA_PROGRAM: program, ZOLTRIVA_GAME_DIR: gameDirectory })) {
+    ZOLTRIVA_PROGRAM: program, ZOLTRIVA_GAME_DIR: gameDirectory, ZOLTRIVA_ZVQ: zvq })) {
     if (!value) throw new Error(`${variable} is not set`);
   }
   if (!fs.existsSync(path.join(site, "zoltriva.wasm"))) {
