@@ -64,6 +64,7 @@
   function say(line) {
     statusLine.textContent = line;
     statusLine.hidden = false;
+    Module.zvStatusLines = (Module.zvStatusLines || 0) + 1;
   }
 
   function showEnd(text) {
