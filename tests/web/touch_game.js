@@ -196,8 +196,10 @@ function recentTexts(log, lines) {
 // as typed text instead, a fault of the entry's loop; the stray character
 // does not keep a right response from counting.)
 async function choosePhrase(touch, key) {
-  for (let tries = 0; tries < 5; ++tries) {
+  for (let tries = 0; tries < 12; ++tries) {
     const from = touch.game.log.length;
+    // Each try a little later in the game's pass, as a person's would be.
+    await touch.step(7 * tries + 1);
     await touch.tapKey(key);
     await touch.step(300);
     if (touch.game.logged(/ text lib0 3 1 154 /, from)) return;
