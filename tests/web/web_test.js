@@ -512,6 +512,19 @@ Object.assign(cases, {
       game.checkNoErrors();
       await game.page.close();
     }
+    // A window smaller than the smallest page keeps the screen at its
+    // smallest size and scrolls.
+    const tiny = await openGamePage(browser, outputDirectory);
+    await tiny.page.setViewport({ width: 180, height: 130 });
+    await tiny.open(url, headlessStart);
+    const fit = await tiny.page.evaluate(() => {
+      const box = Module.canvas.getBoundingClientRect();
+      const page = document.scrollingElement;
+      return { w: box.width, h: box.height, scrolls: page.scrollHeight > innerHeight &&
+          getComputedStyle(document.body).overflow === "auto" };
+    });
+    assert.ok(fit.w >= 160 && fit.h >= 120, `the screen shrank to ${fit.w} x ${fit.h}`);
+    assert.ok(fit.scrolls, "a tiny window does not scroll");
   },
 
   // Once opened, the site plays without a connection; a new build is

@@ -1,4 +1,4 @@
-// What the web backend asks of the page around it (www/pre.js and
+// What the web backend asks of the page around it (www/saves.js and
 // www/page.js): sleeping while the browser runs, the keys pressed, whether
 // the tab is hidden, the canvas, the sound, lasting storage and the end of
 // the game.
