@@ -136,6 +136,17 @@ class TouchGame {
     return this.lastWait();
   }
 
+  // The Enter key of a phone's keyboard, into the focused text field: a key
+  // event of its own, as Android's keyboards send it.
+  async softEnter() {
+    await this.whileTimeRuns(async () => {
+      for (const type of ["rawKeyDown", "keyUp"]) {
+        await this.cdp.send("Input.dispatchKeyEvent", { type, key: "Enter", code: "Enter",
+          windowsVirtualKeyCode: 13, nativeVirtualKeyCode: 13 });
+      }
+    });
+  }
+
   async focusedId() {
     return this.page.evaluate(() => (document.activeElement ? document.activeElement.id : ""));
   }

@@ -310,7 +310,7 @@ async function touchSetUp(touch, name) {
   assert.equal(await touch.focusedId(), "typing", "the phone's keyboard was not opened for the name");
   await touch.typeText(name);
   await touch.step(200);
-  await touch.tapKey("ENTER");
+  await touch.softEnter();
   await touch.nextWait("choice", naming.index);
   await touch.tapKey("M");
   const character = await touch.nextWait("choice", touch.lastWait().index);
@@ -509,6 +509,12 @@ Object.assign(cases, {
         fs.writeFileSync(saved, writeRgbPng(shot.width, shot.height, shot.rgb));
         throw new Error(`${name}: ${different} blocks differ from ${reference} (see ${saved})`);
       }
+      // A hardware key hides the controls; the next touch brings them back.
+      const shown = () => game.page.evaluate(() => !document.getElementById("touch").hidden);
+      await game.page.keyboard.press("7");
+      assert.equal(await shown(), false, `${name}: a key left the touch controls up`);
+      await game.page.touchscreen.tap(size.width / 2, 60);
+      assert.equal(await shown(), true, `${name}: a touch did not bring the controls back`);
       game.checkNoErrors();
       await game.page.close();
     }
