@@ -36,15 +36,24 @@ KeysWanted keys_wanted() {
 
 const char* key_wait_name(KeyWait wait) {
     switch (wait) {
-        case KeyWait::none: return "none";
-        case KeyWait::any_key: return "any_key";
-        case KeyWait::choice: return "choice";
-        case KeyWait::category: return "category";
-        case KeyWait::row: return "row";
-        case KeyWait::text: return "text";
-        case KeyWait::number: return "number";
-        case KeyWait::champions: return "champions";
-        case KeyWait::quit: return "quit";
+        case KeyWait::none:
+            return "none";
+        case KeyWait::any_key:
+            return "any_key";
+        case KeyWait::choice:
+            return "choice";
+        case KeyWait::category:
+            return "category";
+        case KeyWait::row:
+            return "row";
+        case KeyWait::text:
+            return "text";
+        case KeyWait::number:
+            return "number";
+        case KeyWait::champions:
+            return "champions";
+        case KeyWait::quit:
+            return "quit";
     }
     return "none";
 }

@@ -34,8 +34,8 @@ bool one_of(const std::string& key, std::initializer_list<const char*> names) {
 }
 
 bool in_answers(const std::string& key, const std::string& answers) {
-    return key.size() == 1 && answers.find(static_cast<char>(std::toupper(key[0]))) !=
-                                  std::string::npos;
+    return key.size() == 1 &&
+           answers.find(static_cast<char>(std::toupper(key[0]))) != std::string::npos;
 }
 
 // Whether `wait` offers the key the log names `key` (`a`, `ENTER`, `F9`).
@@ -102,14 +102,14 @@ TEST(KeyWaits, EveryKeyTheGameReadsComesAtAWaitThatOffersIt) {
                 seen.insert(wait.name + " " + wait.answers);
             } else if (line.rfind("key ", 0) == 0) {
                 const std::string key = line.substr(line.rfind(' ') + 1);
-                EXPECT_TRUE(offers(wait, key)) << line << " at wait " << wait.name << " "
-                                               << wait.answers;
+                EXPECT_TRUE(offers(wait, key))
+                    << line << " at wait " << wait.name << " " << wait.answers;
             }
         }
     }
-    for (const char* expected : {"choice 123", "choice MF", "choice YN", "text ", "category 123456",
-                                 "row 12345", "text 1234", "number 0123456789", "any_key ",
-                                 "champions ", "quit ", "none "}) {
+    for (const char* expected :
+         {"choice 123", "choice MF", "choice YN", "text ", "category 123456", "row 12345",
+          "text 1234", "number 0123456789", "any_key ", "champions ", "quit ", "none "}) {
         EXPECT_EQ(seen.count(expected), 1u) << "never waited as " << expected;
     }
 }
