@@ -14,6 +14,18 @@
 //   platform_bench wake [TIMES]     lets the sound device fall asleep, then
 //                                   times the speaker write that wakes it
 //                                   (default 5 times)
+//   platform_bench speech [TIMES]   the host reads a clue (the device asleep
+//                                   before): the time from the line said to
+//                                   its first samples taken by the sound
+//                                   device, and the processor time while it
+//                                   is read (default 5 times)
+//
+//   platform_bench saves [TIMES]    replaces a champions file TIMES times
+//                                   (default 1000) in a new directory under
+//   platform_bench saves-unlocked   /tmp, each save under the lock two games
+//                                   in one directory share, or without it,
+//                                   and prints the time a save took (no
+//                                   window: it needs no display)
 //
 // With ZOLTRIVA_BENCH_SERVER_PID set to the sound server's process, `wait`
 // and `tune` print the server's processor time over the same interval.
@@ -31,6 +43,9 @@
 
 #include "platform/platform.h"
 #include "platform/setup.h"
+#include "platform/speech/espeak_synth.h"
+#include "platform/speech/speech_queue.h"
+#include "platform/speech/voices.h"
 
 namespace {
 
@@ -181,6 +196,41 @@ void time_wake_ups(int times) {
     }
 }
 
+// A clue of 17 words, as the host reads it.
+constexpr const char* bench_clue =
+    "UNDERGROUND IT IS CALLED MAGMA; ONCE IT POURS OUT OF A VOLCANO, MOLTEN ROCK IS CALLED THIS";
+
+void time_speech(int times, platform::SpeechQueue* queue) {
+    int keys = 0;
+    for (int i = 0; i < times; ++i) {
+        poll_keyboard_for(settle_seconds, &keys);
+        const double cpu_start = cpu_seconds();
+        const double start = real_seconds();
+        platform::say("%s", bench_clue);
+        // The synthesis, on its own thread, and then the game's next
+        // poll, which wakes the sleeping device, and the device's callback.
+        while (queue->queued() == 0) {
+        }
+        const double first_queued = real_seconds();
+        std::size_t most = 0;
+        double first_taken = 0;
+        while (first_taken == 0) {
+            const std::size_t now = queue->queued();
+            if (now < most) first_taken = real_seconds();
+            if (now > most) most = now;
+            platform::bios_tick_count();
+        }
+        while (platform::host_reading()) platform::bios_tick_count();
+        const double real = real_seconds() - start;
+        const double cpu = cpu_seconds() - cpu_start;
+        std::printf(
+            "a clue read: first samples synthesised after %.2f ms, taken by the device after "
+            "%.2f ms; read in %.2f s, %.3f s processor = %.2f%% of one core\n",
+            1000.0 * (first_queued - start), 1000.0 * (first_taken - start), real, cpu,
+            100.0 * cpu / real);
+    }
+}
+
 void count_ticks(double seconds) {
     platform::set_bios_tick_count(0);
     const double start = real_seconds();
@@ -190,22 +240,69 @@ void count_ticks(double seconds) {
                 count, hook_ticks);
 }
 
+// What the game does at the end of a game: lock, read the list again,
+// replace the file (written, flushed, renamed, the directory flushed),
+// unlock; or the replace alone.
+int time_saves(int times, bool locked) {
+    char directory[] = "/tmp/zoltriva-saves-XXXXXX";
+    if (mkdtemp(directory) == nullptr) return 1;
+    platform::set_game_directory(directory);
+    unsigned char list[160] = {'A', 'N', 'N', 'A'};
+    const double start = real_seconds();
+    for (int k = 0; k < times; ++k) {
+        if (locked && platform::lock_game_files() != 0) return 1;
+        const int handle = platform::file_open_read("champs.zv");
+        if (handle >= 0) {
+            platform::file_read(handle, list, sizeof list);
+            platform::file_close(handle);
+        }
+        list[8] = static_cast<unsigned char>(k);
+        if (platform::file_replace("champs.zv", list, sizeof list) != 0) return 1;
+        if (locked) platform::unlock_game_files();
+    }
+    const double took = real_seconds() - start;
+    std::printf("%d saves %s the lock: %.1f us a save\n", times, locked ? "under" : "without",
+                took / times * 1e6);
+    for (const char* name : {"champs.zv", "lock.zv"})
+        unlink((std::string(directory) + "/" + name).c_str());
+    rmdir(directory);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "wait";
-    if (mode != "wait" && mode != "ticks" && mode != "tune" && mode != "wake") {
-        std::fprintf(stderr, "usage: platform_bench wait|ticks|tune|wake [SECONDS|TIMES]\n");
+    if (mode == "saves" || mode == "saves-unlocked")
+        return time_saves(argc > 2 ? std::atoi(argv[2]) : 1000, mode == "saves");
+    if (mode != "wait" && mode != "ticks" && mode != "tune" && mode != "wake" &&
+        mode != "speech") {
+        std::fprintf(stderr,
+                     "usage: platform_bench wait|ticks|tune|wake|speech|saves|saves-unlocked "
+                     "[SECONDS|TIMES]\n");
         return 2;
     }
     const double seconds = argc > 2 ? std::atof(argv[2]) : mode == "ticks" ? 20.0 : 10.0;
-    std::unique_ptr<platform::Backend> backend = platform::make_sdl_backend({});
+    platform::SpeechQueue speech;
+    platform::SdlOptions options;
+    if (mode == "speech") options.speech = &speech;
+    std::unique_ptr<platform::Backend> backend = platform::make_sdl_backend(options);
     platform::install_backend(backend.get());
+    std::unique_ptr<platform::VoiceOutput> voice;
+    if (mode == "speech") {
+        if (!platform::start_espeak(nullptr)) return 1;
+        voice = platform::make_device_voice(&speech);
+        platform::install_voice(voice.get());
+    }
     start_like_the_game();
     if (mode == "ticks") {
         count_ticks(seconds);
     } else if (mode == "wake") {
         time_wake_ups(argc > 2 ? std::atoi(argv[2]) : 5);
+    } else if (mode == "speech") {
+        time_speech(argc > 2 ? std::atoi(argv[2]) : 5, &speech);
+        // With the voice on the sound device stays awake at a still prompt.
+        wait_for_key(10.0, false);
     } else {
         wait_for_key(seconds, mode == "tune");
     }

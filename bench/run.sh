@@ -25,5 +25,6 @@ export ZOLTRIVA_BENCH_SERVER_PID=$pulse_pid
 "$bench" tune 10
 "$bench" wake 5
 "$bench" ticks 20
+"$bench" speech 5
 echo "--- whole process, waiting 10 s (/usr/bin/time -v):"
 /usr/bin/time -v "$bench" wait 10 2>&1 | grep -E "waiting|User time|System time|Elapsed|Percent of CPU|Maximum resident"

@@ -18,7 +18,7 @@ include(cmake/subsystems.cmake)
 
 # The page's own files, copied as they are.
 set(zv_web_page_files www/index.html www/page.css www/touch.css www/page.js www/touch.js
-    www/install.js www/speaker-queue.js www/speaker-worklet.js www/manifest.webmanifest)
+    www/install.js www/voice.js www/speaker-queue.js www/speaker-worklet.js www/manifest.webmanifest)
 # The icons, drawn by the native build (zvart) from the desktop's icon.
 set(zv_web_icons icon-192.png icon-512.png icon-maskable-192.png icon-maskable-512.png
     favicon.png)

@@ -15,6 +15,10 @@ required_packages=(
   "libsdl2-dev:/usr/include/SDL2/SDL.h"
   "libpng-dev:/usr/include/png.h"
   "libgtest-dev:/usr/include/gtest/gtest.h"
+  # The host's voice: espeak-ng (linked), speech-dispatcher's header (its
+  # library is opened at run time, when the player asks for it).
+  "libespeak-ng-dev:/usr/include/espeak-ng/speak_lib.h"
+  "libspeechd-dev:/usr/include/speech-dispatcher/libspeechd.h"
 )
 
 missing_packages() {

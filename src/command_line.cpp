@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "platform/printable.h"
+
 namespace {
 
 // An option that takes a value: its name, the field the value goes to, and
@@ -65,10 +67,16 @@ struct Reader {
             o.headless = true;
         } else if (std::strcmp(arg, "--no-gamepads") == 0) {
             o.gamepads = false;
+        } else if (std::strcmp(arg, "--voice") == 0) {
+            // "system" is no word of the game's, so the value may be left out.
+            const bool system = *i + 1 < argc && std::strcmp(argv[*i + 1], "system") == 0;
+            if (system) ++*i;
+            o.voice = system ? Voice::system : Voice::host;
         } else if (const ValueOption* option = value_option(arg)) {
             take_value(*option, i);
         } else if (arg[0] == '-' && arg[1] != '\0') {
-            fail(std::string("unknown option ") + arg);
+            // Shown as a bad key-script line is: one short line, whatever it holds.
+            fail("unknown option \"" + platform::printable(arg) + "\"");
         } else {
             o.words.push_back(arg);
         }

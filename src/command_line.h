@@ -9,6 +9,10 @@
 
 #include "platform/setup.h"
 
+// The host's voice: none, espeak-ng in the game's sound, or the user's
+// speech-dispatcher.
+enum class Voice { off, host, system };
+
 // What the command line asks for.
 struct Options {
     std::vector<const char*> words;  // the bare words, for the game
@@ -17,6 +21,7 @@ struct Options {
     std::string preview;      // --preview: the screen to show instead of the game
     std::string record_path;  // --record: where the recording goes
     std::string replay_path;  // --replay: the recording the window replays
+    Voice voice = Voice::off;  // --voice [system]
     bool gamepads = true;
     bool fullscreen = false;
     bool headless = false;

@@ -1,6 +1,7 @@
 // The launcher: reads the command line, sets the platform up (the game
 // directory, the log, the SDL window or the headless run) and starts the
 // game with the bare words of the command line.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,10 @@
 #include "platform/platform.h"
 #include "platform/printable.h"
 #include "platform/setup.h"
+#include "platform/speech/espeak_synth.h"
+#include "platform/speech/speech_queue.h"
+#include "platform/speech/speech_track.h"
+#include "platform/speech/voices.h"
 
 // The path from the program's directory to an installed game's data, as
 // the build gives it (launchers built for tests may leave it out); the
@@ -32,7 +37,7 @@ namespace {
 constexpr const char* usage_line =
     "usage: zoltriva [OFF] [MONO] [--dir DIR] [--fullscreen] [--log FILE] "
     "[--headless [--keys FILE] [--shots DIR] [--wav FILE]] [--preview NAME] [--help] [--version]"
-    " [--record FILE] [--replay FILE] [--no-gamepads]";
+    " [--record FILE] [--replay FILE] [--no-gamepads] [--voice [system]]";
 
 constexpr const char* help_text =
     "ZOLTRIVA! - a television quiz game for one to three players.\n"
@@ -73,6 +78,13 @@ constexpr const char* help_text_end =
     "  --no-gamepads   no game pads (in the window, by default, pads 1 to 3 in the\n"
     "                  order they are plugged in ring in for seats 1 to 3 with\n"
     "                  any face button A, B, X, Y; headless, 'pad N' does)\n"
+    "  --voice         the host reads every clue and prompt aloud (espeak-ng, in\n"
+    "                  the game's own sound: F9 and OFF silence it; headless, in\n"
+    "                  the --wav file). With the voice on, a clue's ring-in\n"
+    "                  window opens once it has been read (headless: 0.4 s of\n"
+    "                  game time a word)\n"
+    "  --voice system  the lines go to speech-dispatcher instead, with your own\n"
+    "                  screen reader's voice, rate and language\n"
     "  --help          this text\n"
     "  --version       the version\n"
     "\n"
@@ -83,7 +95,11 @@ constexpr const char* help_text_end =
     "'time HH:MM:SS.hh' (first: the time of day at start) and commands at a\n"
     "game time, carried out then without waiting: 'at T key K', 'at T pad N',\n"
     "'at T pad N connected NAME', 'at T pad N disconnected', 'at T shot NAME',\n"
-    "'at T await', 'at T end'.\n";
+    "'at T await', 'at T end'.\n"
+    "\n"
+    "Keys the game leaves alone: F2 says the last line again, F3 says the board\n"
+    "(the categories with their open values) and the scores, or the menu shown;\n"
+    "with the voice off they only write the line to the log.\n";
 
 // Prints what the command line asked for instead of a game, or its usage
 // error, and ends the program; returns the options of a game to run.
@@ -139,24 +155,71 @@ void set_up_files(const Options& options, const char* program) {
     }
 }
 
+// The host's voice and where its sound goes. It lives as long as the
+// process: the sound device may play its samples to the very end.
+struct HostVoice {
+    platform::SpeechTrack track;  // headless: on the WAV file's time line
+    platform::SpeechQueue queue;  // the window: for the sound device
+    std::unique_ptr<platform::VoiceOutput> output;
+};
+
+// The voice's sound needs espeak-ng: without its data there is none.
+void start_espeak_or_fail() {
+    std::string why;
+    if (!platform::start_espeak(&why)) platform::fatal_error(("--voice: " + why).c_str());
+}
+
+// The window's voice: speech-dispatcher when asked for and there, else ours.
+std::unique_ptr<platform::VoiceOutput> window_voice(Voice voice, platform::SpeechQueue* queue) {
+    if (voice == Voice::system) {
+        std::string why;
+        if (auto system = platform::make_system_voice(&why)) return system;
+        std::fprintf(stderr, "zoltriva: %s; the game's own voice speaks instead\n", why.c_str());
+    }
+    start_espeak_or_fail();
+    return platform::make_device_voice(queue);
+}
+
+std::unique_ptr<platform::Backend> make_backend(const Options& options, HostVoice* voice) {
+    if (options.headless) {
+        platform::HeadlessOptions headless = options.headless_options;
+        const bool sound = voice != nullptr && !headless.wav_path.empty();
+        if (sound) {
+            start_espeak_or_fail();
+            headless.speech = &voice->track;
+        }
+        if (voice != nullptr) voice->output = platform::make_game_time_voice(sound ? &voice->track : nullptr);
+        return platform::make_headless_backend(headless);
+    }
+    platform::SdlOptions sdl{options.fullscreen, options.gamepads, options.replay_path};
+    if (voice != nullptr) {
+        voice->output = window_voice(options.voice, &voice->queue);
+        sdl.speech = &voice->queue;
+    }
+    return platform::make_sdl_backend(sdl);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const Options options = options_to_run(argc, argv);
     if (!options.log_path.empty() && !platform::open_log(options.log_path)) {
-        platform::fatal_error(("cannot create the log file " + options.log_path).c_str());
+        platform::fatal_error(
+            ("cannot create the log file " + options.log_path + ": " + std::strerror(errno))
+                .c_str());
     }
     set_up_files(options, argv[0]);
     platform::set_gamepads_enabled(options.gamepads);
-    std::unique_ptr<platform::Backend> backend =
-        options.headless ? platform::make_headless_backend(options.headless_options)
-                         : platform::make_sdl_backend(platform::SdlOptions{
-                               options.fullscreen, options.gamepads, options.replay_path});
+    HostVoice* voice = options.voice == Voice::off ? nullptr : new HostVoice;
+    std::unique_ptr<platform::Backend> backend = make_backend(options, voice);
     platform::install_backend(backend.get());
+    if (voice != nullptr) platform::install_voice(voice->output.get());
     const platform::TimeOfDay start = backend->start_time_of_day();
     platform::start_clock(start);
     if (!options.record_path.empty() && !platform::start_recording(options.record_path, start)) {
-        platform::fatal_error(("cannot create the recording " + options.record_path).c_str());
+        platform::fatal_error(
+            ("cannot create the recording " + options.record_path + ": " + std::strerror(errno))
+                .c_str());
     }
     const int word_count = static_cast<int>(options.words.size());
     if (!options.preview.empty())

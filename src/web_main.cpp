@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     // The page hears of every end, even one on a bad argument.
     std::unique_ptr<platform::Backend> backend = platform::make_web_backend();
     platform::install_backend(backend.get());
+    platform::install_voice(platform::web_voice());
     const Options options = parse(argc, argv);
     platform::set_game_directory(game_directory);
     platform::set_save_directory(save_directory);

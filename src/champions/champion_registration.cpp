@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "play/responses.h"
 #include "play/text_helpers.h"
+#include <string>
 
 namespace {
 
@@ -42,6 +43,7 @@ void show_label_and_prompt(const char* label, const char* prompt) {
     draw_string(0, label, prompt_colour, 1, 176);
     draw_string(0, prompt, prompt_colour, 1, 186);
     show_text_lines(176, 2, 10, 0);
+    platform::say("%s. %s", label, prompt);
 }
 
 // True when an earlier seat already goes by `name`.
@@ -76,6 +78,18 @@ void show_selection_list() {
     draw_string(0, "THEN PRESS RETURN", prompt_colour, 88, 186);
     draw_string(0, "('ESC' FOR NO SELECTION)", prompt_colour, 59, 196);
     show_page(0);
+    platform::say("CHAMPIONS LIST. MAKE A SELECTION THEN PRESS RETURN ('ESC' FOR NO SELECTION)");
+    std::string list;
+    for (int k = 0; k < count; ++k) {
+        list += std::string(champions[k].name) + " " + std::to_string(champions[k].winnings) + ". ";
+    }
+    platform::say_on_request("CHAMPIONS LIST. %s", list.c_str());
+}
+
+// The entry under the marker, as the list shows it.
+void say_entry(int selection) {
+    platform::say("%s %ld", champions[selection].name,
+                  static_cast<long>(champions[selection].winnings));
 }
 
 void draw_marker(int selection, int colour) {
@@ -88,6 +102,7 @@ void say_name_taken(int selection) {
     clear_page();
     draw_string(0, "NAME TAKEN. TRY ANOTHER.", prompt_colour, 60, 166);
     show_text_lines(166, 1, 10, 0);
+    platform::say("NAME TAKEN. TRY ANOTHER.");
     delay_units(taken_delay_units);
     clear_line(165);
     draw_marker(selection, 2);
@@ -99,15 +114,18 @@ int select_champion(int seat) {
     const int count = champion_count();
     int selection = 0;
     draw_marker(selection, 2);
+    say_entry(selection);
     const OfferedKeys offered(platform::KeyWait::champions);
     for (;;) {
         const int scan = read_scan_code();
         if (scan == scan_up && selection > 0) {
             draw_marker(selection--, 0);
             draw_marker(selection, 2);
+            say_entry(selection);
         } else if (scan == scan_down && selection < count - 1) {
             draw_marker(selection++, 0);
             draw_marker(selection, 2);
+            say_entry(selection);
         } else if (scan == scan_escape) {
             return no_champion;
         } else if (scan == scan_enter) {
@@ -145,6 +163,7 @@ void say_typed_name_taken(int seat) {
     draw_string(0, seat == 1 ? "NAME TAKEN.  TRY ANOTHER." : "NAME TAKEN. TRY ANOTHER.",
                 prompt_colour, 1, 196);
     show_text_lines(196, 1, 10, 0);
+    platform::say("NAME TAKEN. TRY ANOTHER.");
     delay_units(taken_delay_units);
     clear_line(195);
 }
@@ -172,9 +191,8 @@ void type_name(int seat, const char* label) {
 
 void register_contestant(int seat, const char* label) {
     read_champions_file();
-    if (champion_count() == 0) {
-        platform::file_delete(champions_file);
-    } else if (wants_to_return(label)) {
+    if (champion_count() == 0) delete_empty_champions_file();
+    if (champion_count() > 0 && wants_to_return(label)) {
         const int selection = select_champion(seat);
         restore_podiums(seat);
         if (selection != no_champion) {

@@ -43,6 +43,24 @@ void read_champions_file();
 // fatal error when it cannot be written.
 void write_champions_file();
 
+// Two games in one directory change the file in turn, under the platform's
+// lock, each re-reading it first so that neither loses the other's change.
+//
+// A file that holds an empty list is deleted, unless another game has
+// written a list to it since it was read; the table is then as the file
+// holds it.
+void delete_empty_champions_file();
+// Before the end-of-game changes: takes the lock and reads the list again
+// as the file holds it now; each seat's returning champion is found again
+// by name and winnings (none when another game has removed or changed the
+// entry). end_champions_update gives the lock back once the file is
+// written. The program ends with a fatal error when the lock cannot be had.
+void begin_champions_update();
+void end_champions_update();
+// Points each returning champion's champion_index at the entry with the
+// seat's name and prior winnings, or none.
+void find_returning_champions_again();
+
 // ---- The registration of a human seat ----------------------------------------------------
 
 // Fills human seat `seat` (labelled "CONTESTANT 1".."CONTESTANT 3"): a

@@ -83,6 +83,15 @@ void encode_champions_file(uint8_t* bytes) {
     for (int k = 0; k < count; ++k) encode_record(champions[k], bytes + k * champion_record_bytes);
 }
 
+// The file's message, with the cause: a full disk is not a missing
+// directory, nor a lock another game holds.
+[[noreturn]] void fail_on_file() {
+    const std::string message =
+        std::string("Error opening champs.zv file: ") + platform::file_error();
+    set_video_mode(3, 0, 0);
+    platform::fatal_error(message.c_str());
+}
+
 }  // namespace
 
 void read_champions_file() {
@@ -97,11 +106,24 @@ void read_champions_file() {
 void write_champions_file() {
     uint8_t bytes[champions_file_bytes];
     encode_champions_file(bytes);
-    if (platform::file_replace(champions_file, bytes, sizeof bytes) != 0) {
-        // The cause too: a full disk is not a missing directory.
-        const std::string message =
-            std::string("Error opening champs.zv file: ") + platform::file_error();
-        set_video_mode(3, 0, 0);
-        platform::fatal_error(message.c_str());
-    }
+    if (platform::file_replace(champions_file, bytes, sizeof bytes) != 0) fail_on_file();
+}
+
+void delete_empty_champions_file() {
+    if (!platform::save_file_exists(champions_file)) return;
+    if (platform::lock_game_files() != 0) fail_on_file();
+    read_champions_file();
+    if (champion_count() == 0) platform::file_delete(champions_file);
+    platform::unlock_game_files();
+}
+
+void begin_champions_update() {
+    if (platform::lock_game_files() != 0) fail_on_file();
+    clear_champions_table();
+    read_champions_file();
+    find_returning_champions_again();
+}
+
+void end_champions_update() {
+    platform::unlock_game_files();
 }

@@ -9,6 +9,8 @@
 #include "pictures/offscreen_page.h"
 #include "pictures/picture_store.h"
 #include "play/text_helpers.h"
+#include "platform/platform.h"
+#include <string>
 
 namespace {
 
@@ -54,6 +56,12 @@ void show_champions(int index) {
     // The heading goes straight onto the screen; the page only composes the
     // entries' text lines.
     put_picture(0, 0, header_lines, header_bytes_wide, picture_store + store_champions_header);
+    std::string spoken = "CHAMPIONS.";
+    for (int k = 0; k < count; ++k) {
+        spoken += " " + std::string(champions[k].name) + " " + std::to_string(champions[k].winnings) + ".";
+    }
+    platform::say("%s", spoken.c_str());
+    platform::say_on_request("%s", spoken.c_str());
     for (int k = 0; k < count; ++k) {
         char winnings[16];
         std::snprintf(winnings, sizeof winnings, "%ld", static_cast<long>(champions[k].winnings));

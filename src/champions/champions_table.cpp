@@ -33,7 +33,25 @@ ChampionEntry entry_for(const char* name, int32_t winnings, int seat) {
     return entry;
 }
 
+// True when entry k is the returning champion of `seat`, as registered.
+bool registered_as(int k, int seat) {
+    return champions[k].winnings == prior_winnings[seat] &&
+           std::strcmp(champions[k].name, contestants[seat].name) == 0;
+}
+
 }  // namespace
+
+void find_returning_champions_again() {
+    const int count = champion_count();
+    for (int seat = 0; seat < seat_count; ++seat) {
+        int& index = champion_index[seat];
+        if (index == no_champion || (index < count && registered_as(index, seat))) continue;
+        index = no_champion;
+        for (int k = 0; k < count && index == no_champion; ++k) {
+            if (registered_as(k, seat)) index = k;
+        }
+    }
+}
 
 void clear_champions_table() {
     champions[0].name[0] = '\0';

@@ -13,6 +13,7 @@
 #include "pictures/offscreen_page.h"
 #include "pictures/podiums.h"
 #include "play/text_helpers.h"
+#include "platform/platform.h"
 
 // Seats beyond the number of players take one of these names.
 const char* const default_names[default_name_count] = {"OLM", "TREVA", "MARNO", "PELIX", "SUVA"};
@@ -83,6 +84,7 @@ void announce(int seat, const char* label) {
     const int x0 = seat == 1 ? 108 : 212;
     draw_text(0, label, 3, x0 + 1, announce_label_y);
     const char* name = contestants[seat].name;
+    platform::say("%s %s", label, name);
     for (int j = 0; name[j] != '\0'; ++j) {
         delay_units(6);
         font_draw_char(0, static_cast<int8_t>(name[j]), x0 + 1 + announce_letter_step * j,
@@ -109,6 +111,7 @@ void keep_pictures_apart(int seat) {
 
 void ask_gender(int seat) {
     show_question("ARE YOU MALE OR FEMALE (M/F)?", 36);
+    platform::say("ARE YOU MALE OR FEMALE (M/F)?");
     draw_podium_name(seat);
     const int answer = ask_answer("MF", 278, answer_y, 3);
     contestants[seat].gender = answer == 'M' ? 0 : 1;
@@ -117,6 +120,9 @@ void ask_gender(int seat) {
 
 void offer_new_characters(int seat) {
     show_question("WOULD YOU LIKE A NEW CHARACTER (Y/N)?", 1);
+    // The character is a picture: it is said by its number.
+    platform::say("CHARACTER %d. WOULD YOU LIKE A NEW CHARACTER (Y/N)?",
+                  contestants[seat].character + 1);
     draw_podium_name(seat);
     draw_seat_picture(seat);
     while (ask_answer("YN", 310, answer_y, 1) == 'Y') {
@@ -124,6 +130,7 @@ void offer_new_characters(int seat) {
         c.character = static_cast<int16_t>(next_character(c.character));
         keep_pictures_apart(seat);
         draw_seat_picture(seat);
+        platform::say("CHARACTER %d. WOULD YOU LIKE A NEW CHARACTER (Y/N)?", c.character + 1);
     }
 }
 
@@ -132,6 +139,7 @@ void offer_new_characters(int seat) {
 int ask_player_count() {
     draw_string(0, "NUMBER OF PLAYERS (1, 2 OR 3)?", prompt_colour, 29, question_y);
     show_page(1);
+    platform::say("NUMBER OF PLAYERS (1, 2 OR 3)?");
     const int answer = ask_answer("123", 276, answer_y, 3);
     draw_podium_row();
     clear_line(answer_y);

@@ -22,6 +22,8 @@ constexpr int quit_box_y = 65;
 constexpr int quit_box_width = 210;
 constexpr int quit_box_height = 70;
 constexpr int quit_box_colour = 3;
+// The pause after the host has read, in delay units.
+constexpr int host_breath_units = 2;
 // Ticks of the BIOS clock in one delay unit.
 constexpr int ticks_per_unit = 4;
 
@@ -40,6 +42,7 @@ void draw_quit_box(int x, int y) {
     draw_text(0, "To exit hit END.", 0, x + 41, y + 20);
     draw_text(0, "To continue game", 0, x + 38, y + 50);
     draw_text(0, "hit any other key.", 0, x + 32, y + 60);
+    platform::say("To exit hit END. To continue game hit any other key.");
 }
 
 [[noreturn]] void quit_game() {
@@ -108,6 +111,19 @@ void quit_prompt(int x, int y, uint8_t* buffer) {
     restore_block(x, y, buffer, image_block_bytes(quit_box_width + 1, quit_box_height + 1),
                   block_op_copy);
     if (sound_on) sound_unmute();
+}
+
+void wait_while_host_reads() {
+    if (!platform::host_reading()) return;
+    do {
+        while (key_pressed()) {
+            if (get_key() == key_f9) toggle_sound();
+        }
+        delay_units(1);
+    } while (platform::host_reading());
+    // The host draws breath before the clock starts: the prompt that
+    // follows begins as it would have without the voice, keys unread.
+    delay_units(host_breath_units);
 }
 
 void delay_units(int n) {

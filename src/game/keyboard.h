@@ -30,6 +30,10 @@ void toggle_sound();
 // saved in `buffer`: a second END ends the program, any other key closes
 // the box and returns.
 void quit_prompt(int x, int y, uint8_t* buffer);
+// With the host's voice on, waits until the host has read what was said
+// (F9 and END work meanwhile, other keys are dropped: nobody rings in
+// before the clue has been read); returns at once with the voice off.
+void wait_while_host_reads();
 // Waits n x 4 clock ticks (1/16 second each unit while the tune player is
 // installed); nothing for n <= 0.
 void delay_units(int n);

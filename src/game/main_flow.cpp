@@ -30,6 +30,7 @@
 #include "questions/question_set.h"
 #include "sound/speaker_driver.h"
 #include "sound/tunes.h"
+#include "play/host_lines.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void start_muted_if_off(const TuneEntry* tune, int tempo) {
 
 void start_up(int word_count, const char* const* words) {
     read_words(word_count, words);
+    platform::follow_sound_switch(&sound_on);
     graphics_init();
     set_video_mode(4, 0, 16);
     load_common_pictures();
@@ -132,6 +134,7 @@ void get_ready() {
     draw_string(0, "CONTESTANTS, GET READY TO PLAY", 3, 35, 176);
     draw_string(0, "ZOLTRIVA!", 2, 120, 196);
     show_text_lines(176, 3, 10, 0);
+    platform::say("CONTESTANTS, GET READY TO PLAY. ZOLTRIVA!");
     load_character_frames();
     show_scores(-1);
     capture_scores();
@@ -147,6 +150,8 @@ void play_board_round(int round) {
     clear_page();
     draw_string(0, prompt, 3, 1, 163);
     show_text_lines(163, 1, 10, 0);
+    platform::say("%s", prompt);
+    offer_board_and_scores();
     for (int turn = 0; turn < turns_per_round; ++turn) play_turn(player_count, turn);
 }
 
@@ -186,6 +191,8 @@ void start_double_round() {
         for (int& used : category) used = 0;
     choose_double_round_bonus_clues();
     draw_text(1, "PRESS ANY KEY....", 3, 1, 200);
+    // The picture's words.
+    platform::say("DOUBLE. ALL VALUES DOUBLED! PRESS ANY KEY....");
     discard_keys();
     {
         const OfferedKeys offered(platform::KeyWait::any_key);
@@ -207,6 +214,8 @@ void announce_champion(int winner) {
     show_text_lines(176, 3, 10, 0);
     ring_in_flash(winner, 0);
     draw_text(1, "PRESS ANY KEY....", 3, 1, 151);
+    platform::say("TODAY'S ZOLTRIVA CHAMPION: %s $%ld. PRESS ANY KEY....", contestants[winner].name,
+                  static_cast<long>(contestants[winner].score));
     discard_keys();
     {
         const OfferedKeys offered(platform::KeyWait::any_key);
@@ -236,14 +245,17 @@ void end_game() {
     // Wrapping addition: winnings from a damaged file must not overflow.
     champion.score = static_cast<int32_t>(static_cast<uint32_t>(champion.score) +
                                           static_cast<uint32_t>(prior_winnings[winner]));
+    begin_champions_update();
     remove_losing_champions(winner);
     record_champion(champion.name, champion.score, winner);
+    end_champions_update();
     show_champions(champion_index[winner]);
 }
 
 bool play_again() {
     draw_string(0, "WOULD YOU LIKE TO PLAY AGAIN (Y/N)?", 3, 1, 197);
     show_text_lines(197, 1, 10, 0);
+    platform::say("WOULD YOU LIKE TO PLAY AGAIN (Y/N)?");
     return ask_answer("YN", 295, 197, 3) == 'Y';
 }
 

@@ -6,6 +6,7 @@
 #include "graphics/video.h"
 #include "pictures/game_fonts.h"
 #include "pictures/offscreen_page.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -65,5 +66,6 @@ void farewell_screen() {
     draw_string(0, "ZOLTRIVA!", 2, 120, 90);
     draw_string(0, "HAVE A GOOD DAY!", 1, 96, 150);
     show_page(0);
+    platform::say("THANK YOU FOR PLAYING ZOLTRIVA! HAVE A GOOD DAY!");
     delay_units(farewell_delay_units);
 }

@@ -1,7 +1,9 @@
 // The event transcript: one line an event, stamped with game time, written
 // through at once so that a program reading it sees every line as it comes.
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/platform_internal.h"
@@ -16,6 +18,13 @@ FILE* log_file = nullptr;
 bool log_is_stdout = false;
 // A string every line is appended to as well, or none.
 std::string* log_capture = nullptr;
+// The log's path, and why a line of it was lost ("" while none was).
+std::string log_path;
+std::string log_problem;
+
+void note_lost_line() {
+    if (log_problem.empty()) log_problem = std::strerror(errno);
+}
 
 // Game time as seconds with three decimals, counted exactly.
 std::string time_stamp(GameTime time) {
@@ -50,14 +59,16 @@ void log_event(const char* word, const char* format, ...) {
     if (!details.empty()) line += " " + details;
     line += "\n";
     if (log_capture != nullptr) *log_capture += line;
-    if (log_file != nullptr) {
-        std::fputs(line.c_str(), log_file);
-        std::fflush(log_file);
+    if (log_file != nullptr &&
+        (std::fputs(line.c_str(), log_file) < 0 || std::fflush(log_file) != 0)) {
+        note_lost_line();
     }
 }
 
 bool open_log(const std::string& path) {
     close_log();
+    log_path = path == "-" ? "on standard output" : path;
+    log_problem.clear();
     if (path == "-") {
         log_file = stdout;
         log_is_stdout = true;
@@ -72,14 +83,20 @@ void capture_log(std::string* sink) {
 }
 
 void close_log() {
-    if (log_file != nullptr && !log_is_stdout) std::fclose(log_file);
+    if (log_file != nullptr && !log_is_stdout && std::fclose(log_file) != 0) note_lost_line();
     log_file = nullptr;
     log_is_stdout = false;
+}
+
+std::string lost_log() {
+    if (log_problem.empty()) return "";
+    return "cannot write the log file " + log_path + ": " + log_problem;
 }
 
 void reset_log() {
     close_log();
     log_capture = nullptr;
+    log_problem.clear();
 }
 
 }  // namespace platform

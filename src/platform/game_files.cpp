@@ -5,16 +5,20 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
 
 #include "platform/platform_internal.h"
+#include "platform/replaced_files.h"
 #include "platform/setup.h"
 
 namespace platform {
@@ -39,6 +43,16 @@ int failed(const char* text = nullptr) {
 }
 
 constexpr const char* not_regular = "not a regular file";
+// The file two games in one directory lock while one of them changes the
+// game's files; it is never removed (removing it would let a third game
+// lock a new one while the first still holds the old).
+constexpr const char* lock_file = "lock.zv";
+// How long a game waits for another's change of the files (a read, a
+// write, two flushes: milliseconds) before it calls the lock stuck.
+constexpr auto lock_wait_longest = std::chrono::seconds(10);
+constexpr auto lock_retry_after = std::chrono::milliseconds(1);
+// The locked lock file's descriptor, -1 when the lock is not held.
+int lock_descriptor = -1;
 // A replace's temporary file lives for a write and a flush; one this old
 // was left by a replace that never finished.
 constexpr std::time_t temporary_stale_after_s = 60;
@@ -100,7 +114,13 @@ int new_handle(int descriptor) {
 // that is not there (and cannot be written). O_NONBLOCK keeps the open
 // itself from waiting on a FIFO; it is cleared once the file is known.
 int open_regular(const std::string& path, int flags, mode_t mode = 0) {
+    // A device is not even opened: opening some (a tape) does something.
+    struct stat before {};
+    if (stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return failed(not_regular);
     const int descriptor = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
+    if (descriptor < 0 && errno == ENOENT && lstat(path.c_str(), &before) == 0) {
+        return failed("a symbolic link to nothing");
+    }
     if (descriptor < 0) return failed();
     struct stat info {};
     if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -183,8 +203,9 @@ bool write_all(int descriptor, const void* data, std::size_t count) {
 
 // Writes `data` to a new temporary file beside `target`, flushed; its
 // descriptor is closed. False (the file removed) on failure.
-bool write_temporary(std::string* temporary, const void* data, std::size_t count) {
-    const int descriptor = mkstemp(temporary->data());
+bool write_temporary(const std::string& target, std::string* temporary, const void* data,
+                     std::size_t count) {
+    const int descriptor = create_temporary_beside(target, temporary);
     if (descriptor < 0) {
         failed();
         return false;
@@ -275,7 +296,13 @@ void file_close(int handle) {
 }
 
 int file_delete(const char* name) {
-    if (unlink(path_for_writing(name).c_str()) != 0) return -1;
+    // Only a regular file goes: a FIFO or a device in its place is not the
+    // game's, and a symbolic link stays as it was made.
+    const std::string path = path_for_writing(name);
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return failed();
+    if (!S_ISREG(info.st_mode)) return failed(not_regular);
+    if (unlink(path.c_str()) != 0) return failed();
     backend().game_file_changed();
     return 0;
 }
@@ -286,13 +313,18 @@ long file_size(const char* name) {
     return static_cast<long>(info.st_size);
 }
 
-int file_replace(const char* name, const void* data, std::size_t count) {
-    const std::string target = path_for_writing(name);
+bool save_file_exists(const char* name) {
     struct stat info {};
-    if (stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return failed(not_regular);
+    return lstat(path_for_writing(name).c_str(), &info) == 0;
+}
+
+int file_replace(const char* name, const void* data, std::size_t count) {
+    std::string problem;
+    const std::string target = replace_target(path_for_writing(name), &problem);
+    if (target.empty()) return failed(problem.c_str());
     remove_stale_temporaries(target);
-    std::string temporary = target + ".XXXXXX";
-    if (!write_temporary(&temporary, data, count)) return -1;
+    std::string temporary;
+    if (!write_temporary(target, &temporary, data, count)) return -1;
     if (rename(temporary.c_str(), target.c_str()) != 0) {
         failed();
         unlink(temporary.c_str());
@@ -303,12 +335,48 @@ int file_replace(const char* name, const void* data, std::size_t count) {
     return synced ? 0 : -1;
 }
 
+int lock_game_files() {
+    if (lock_descriptor >= 0) return 0;
+    const std::string path = join(writable_directory(), lock_file);
+    const std::string cause = std::string(lock_file) + ": ";
+    // Read-only is enough for flock, so one user's lock file serves all.
+    const int descriptor = open_regular(path, O_RDONLY | O_CREAT, 0644);
+    if (descriptor < 0) return failed((cause + failure_cause).c_str());
+    const auto give_up = std::chrono::steady_clock::now() + lock_wait_longest;
+    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        // A file system without locks (some network ones) cannot keep two
+        // games apart; a lone game there still plays.
+        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) break;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            failed((cause + std::strerror(errno)).c_str());
+            close(descriptor);
+            return -1;
+        }
+        if (std::chrono::steady_clock::now() >= give_up) {
+            close(descriptor);
+            const std::string seconds = std::to_string(lock_wait_longest.count());
+            return failed(
+                (cause + "another game has held the lock for " + seconds + " seconds").c_str());
+        }
+        std::this_thread::sleep_for(lock_retry_after);
+    }
+    lock_descriptor = descriptor;
+    return 0;
+}
+
+void unlock_game_files() {
+    if (lock_descriptor < 0) return;
+    close(lock_descriptor);  // which releases the lock
+    lock_descriptor = -1;
+}
+
 const char* file_error() {
     return failure_cause.c_str();
 }
 
 void reset_files() {
     for (int handle = 0; handle < max_open_files; ++handle) file_close(handle);
+    unlock_game_files();
     data_directory.assign(1, '.');
     save_directory.clear();
 }

@@ -35,10 +35,16 @@ Keystroke take_key() {
 // depends on when a key came, not only on when it was read (a wait that a
 // key ends early moves every poll after it), so a replay that hands over
 // each key when it came gives the game the very same polls.
+// F2 and F3 belong to the voice: recorded, but never in the buffer.
 void push(Keystroke key, bool by_pad) {
+    if (!by_pad && take_voice_key(key)) {
+        record_command("key %s", keystroke_script_name(key).c_str());
+        return;
+    }
     if (key_buffer_full()) return;
     buffer[write_index] = key;
     write_index = (write_index + 1) % buffer_slots;
+    note_news();
     if (!by_pad) record_command("key %s", keystroke_script_name(key).c_str());
 }
 
@@ -70,10 +76,15 @@ int dos_direct_console_input() {
         return scan;
     }
     if (in_tick_hook()) return buffer_empty() ? -1 : console_character(take_key());
-    const int delivered = deliver_due_ticks();
+    deliver_due_ticks();
     backend().keyboard_polled(false);
     if (!buffer_empty()) return console_character(take_key());
-    if (delivered == 0) idle_one_tick();
+    // A look after a wait is a first look again: the wait ended on news.
+    if (!looked_in_vain(Poll::keyboard)) {
+        note_nothing_found(Poll::keyboard);
+        return -1;
+    }
+    idle_one_tick();
     return buffer_empty() ? -1 : console_character(take_key());
 }
 

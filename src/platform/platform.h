@@ -11,9 +11,12 @@
 //
 // Every call that reads the clock or the keyboard is a *poll*: it first
 // delivers the clock ticks that are due (running the user tick hook once for
-// each, in order) and, when it finds nothing new, lets the backend idle until
-// the next tick or input. So a loop that waits on the tick count or a key
-// never burns the processor and, headless, advances virtual time.
+// each, in order). A poll that finds nothing new costs no game time, as a
+// look took microseconds on the PC; but when the game looks at the same
+// thing again (the keyboard, or the clock) and nothing has come since it
+// last found nothing there, the poll lets the backend idle until the next
+// tick or input. So a loop sees every tick at the tick and every key when
+// it comes, never burns the processor and, headless, advances virtual time.
 #pragma once
 
 #include <cstddef>
@@ -158,6 +161,9 @@ int file_seek(int handle, long offset);  // from the start; 0 or -1
 void file_close(int handle);
 int file_delete(const char* name);  // 0 or -1
 long file_size(const char* name);   // -1 when there is no such file
+// Whether anything (a file, a link, a FIFO) stands at `name` in the
+// directory the game writes its own files to.
+bool save_file_exists(const char* name);
 // Replaces the whole file at once (temporary file, flush, rename, flush of
 // the directory), so neither a crash nor a power cut leaves it half
 // written; temporary files an earlier replace left behind (a minute old
@@ -165,6 +171,13 @@ long file_size(const char* name);   // -1 when there is no such file
 // 0 or -1. Only regular files are opened or replaced: anything else in a
 // file's place counts as missing (reads) or unwritable (writes).
 int file_replace(const char* name, const void* data, std::size_t count);
+// Two games in one directory change the game's files in turn: each change
+// (read the file again, change, replace) runs between these two, which
+// take and give back a lock that other processes see. A game waits for
+// another's change to end, but not for ever: -1 (file_error says why) when
+// the lock cannot be had. Not nested.
+int lock_game_files();
+void unlock_game_files();
 // Why the last file operation that failed did so ("No space left on
 // device", "not a regular file").
 const char* file_error();
@@ -175,6 +188,26 @@ const char* file_error();
 // (printf-style; an event without details passes "%s", ""). Does nothing
 // unless a log was asked for.
 void log_event(const char* word, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// ---- The host's voice -------------------------------------------------------------
+
+// A line the host says: the game's own words for what a player needs to
+// hear at this moment (printf-style). It goes to the voice the player
+// chose, if any (the page's live region always has it), and then is an
+// event of the log (`say`); without a voice the log stays as it was. Keys
+// that the game leaves alone say the last line again (F2) and what the
+// screen holds on request (F3), each at once (logged with the voice off
+// too); the game's next line stops such a line.
+void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// What F3 says from now on: the board with its open values and the scores,
+// the phrase menu while it is shown.
+void say_on_request(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// True while a voice is still reading what was said: the game lets the host
+// finish before a timed window opens. Always false with the voice off.
+bool host_reading();
+// The game's sound switch (1 on, 0 off), which the voice obeys as the
+// speaker's tunes do.
+void follow_sound_switch(const int* sound_on);
 
 // ---- Ending ------------------------------------------------------------------------
 

@@ -22,7 +22,7 @@ GameTime current_time();
 int deliver_due_ticks();
 // When the next clock tick is due.
 GameTime next_tick_time();
-// One step of a poll that found nothing new: idle until the next tick (or
+// A poll that found nothing new, again: idle until the next tick (or
 // input), then deliver what became due.
 void idle_one_tick();
 // Whether a tick hook is running now (polls made from it neither idle nor
@@ -31,6 +31,17 @@ bool in_tick_hook();
 // The timer's channel 0 starts counting afresh at `when` (the backend was
 // replaced, or the rate changed).
 void restart_tick_schedule(GameTime when);
+
+// ---- How polls spend game time (poll_pace.cpp) -----------------------------------
+// A poll that finds nothing costs no game time; looking at the same thing
+// again with nothing new since waits for the next tick or input.
+enum class Poll { keyboard, clock };
+// Something new for the game to see: a clock tick was delivered or input came.
+void note_news();
+// Whether a poll of this kind has found nothing since the last news.
+bool looked_in_vain(Poll kind);
+// A poll of this kind found nothing.
+void note_nothing_found(Poll kind);
 
 // A key a pad's button typed: it joins the keyboard buffer like any other,
 // but a recording has the button press, not the key.
@@ -51,6 +62,11 @@ void copy_ring_in_keys(int (&keys)[ring_in_button_seats]);
 // Tells the backend what the game takes now.
 void tell_keys_wanted();
 
+// Once the log is closed: "" when every line of it was written, else the
+// one-line message that says it was not ("cannot write the log file PATH:
+// No space left on device").
+std::string lost_log();
+
 // ---- The recording (recording.cpp) ------------------------------------------------
 // Appends `at T ` and the command (printf-style) to the recording, T being
 // the game time now; does nothing unless a recording is being made.
@@ -61,6 +77,14 @@ void record_command(const char* format, ...) __attribute__((format(printf, 1, 2)
 bool finish_recording(bool orderly);
 // The recording's path, for that message.
 const std::string& recording_file_path();
+
+// ---- The host's voice (voice.cpp) -------------------------------------------------
+// A key the voice takes (F2, F3): it is said to and true; false for any
+// other key, which goes to the game.
+bool take_voice_key(Keystroke key);
+// The backends call this while the game idles: the voice follows the
+// game's sound switch.
+void voice_poll();
 
 // A write to the CGA colour-select port; false for any other port.
 bool colour_select_port_write(uint16_t port, uint8_t value);
@@ -77,5 +101,7 @@ void reset_backend();
 void reset_ring_in_buttons();
 void reset_key_waits();
 void reset_recording();
+void reset_poll_pace();
+void reset_voice();
 
 }  // namespace platform

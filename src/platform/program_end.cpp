@@ -20,15 +20,34 @@ int ending_status = 0;
 // True once the exit is logged and the log closed.
 bool finished = false;
 
+// A fatal message is one line, on standard error and in the log, even when
+// the text it carries (a path, a line of a file) holds line breaks.
+std::string one_line(const char* message) {
+    std::string line = message;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    for (char& c : line) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return line;
+}
+
 [[noreturn]] void leave(int status) {
     if (exit_handler != nullptr) exit_handler(status);
     std::exit(status);
 }
 
+// A log that lost lines is lost output too; a run already ending on a
+// fatal error keeps its one line.
 [[noreturn]] void finish(int status) {
     finished = true;
     log_event("exit", "%d", status);
     close_log();
+    const std::string lost = lost_log();
+    if (!lost.empty() && status == 0) {
+        std::fprintf(stderr, "%s\n", one_line(lost.c_str()).c_str());
+        std::fflush(stderr);
+        leave(1);
+    }
     leave(status);
 }
 
@@ -42,17 +61,6 @@ bool finished = false;
     if (!finish_recording(status == 0))
         fatal_error(("cannot write the recording " + recording_file_path()).c_str());
     finish(status);
-}
-
-// A fatal message is one line, on standard error and in the log, even when
-// the text it carries (a path, a line of a file) holds line breaks.
-std::string one_line(const char* message) {
-    std::string line = message;
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    for (char& c : line) {
-        if (c == '\n' || c == '\r') c = ' ';
-    }
-    return line;
 }
 
 }  // namespace
@@ -96,6 +104,8 @@ void reset_platform() {
     reset_ring_in_buttons();
     reset_key_waits();
     reset_recording();
+    reset_poll_pace();
+    reset_voice();
 }
 
 }  // namespace platform

@@ -10,6 +10,9 @@
 
 namespace platform {
 
+class SpeechQueue;
+class SpeechTrack;
+
 // ---- Files -------------------------------------------------------------------------
 
 // The directory the game reads its pictures, fonts and question sets from.
@@ -32,6 +35,33 @@ bool open_log(const std::string& path);
 // Appends every log line to `*sink` as well (nullptr stops it).
 void capture_log(std::string* sink);
 void close_log();
+
+// ---- The host's voice ----------------------------------------------------------------
+
+// Where the lines the game says go besides the log: a voice that reads them
+// aloud, or the page's live region for a screen reader.
+class VoiceOutput {
+ public:
+    virtual ~VoiceOutput() = default;
+    // A line to read once those before it have been read.
+    virtual void speak(const std::string& text) = 0;
+    // Drops the line being read and those waiting (a line said again
+    // comes at once).
+    virtual void hush() = 0;
+    // True while a line is being read or waits to be.
+    virtual bool reading() = 0;
+    // The game's sound switch: the voice is heard only while it is on.
+    virtual void set_audible(bool audible) = 0;
+};
+// The voice in use; nullptr (the default) leaves the lines to the log.
+void install_voice(VoiceOutput* voice);
+// The last line said (empty before the first), and what F3 says now.
+const std::string& last_said();
+const std::string& said_on_request();
+// The keys the game leaves alone that the voice takes: F2 says the last
+// line again, F3 what is on request.
+inline constexpr uint8_t say_again_scan_code = 0x3C;
+inline constexpr uint8_t say_on_request_scan_code = 0x3D;
 
 // ---- Pads and recordings -----------------------------------------------------------
 
@@ -87,6 +117,8 @@ struct HeadlessOptions {
     std::string wav_path;
     // When given, every speaker change is appended here (for tests).
     std::vector<SpeakerChange>* speaker_trace = nullptr;
+    // The host's voice, mixed into the WAV file; none when not given.
+    SpeechTrack* speech = nullptr;
 };
 // Fails (fatal_error) when the key script cannot be read or holds a line
 // that is not a command.
@@ -97,6 +129,7 @@ struct SdlOptions {
     bool fullscreen = false;
     bool gamepads = true;     // follow SDL's game controllers as ring-in buttons
     std::string replay_path;  // a recording to replay at its real pace, or empty
+    SpeechQueue* speech = nullptr;  // the host's voice, played beside the speaker
 };
 // Fails (fatal_error) when no window can be opened; without an audio
 // device the game runs silently.
@@ -109,5 +142,8 @@ std::string user_save_directory();
 // keys and audio node, the game clock standing still while the tab is
 // hidden, the game's own files copied to lasting storage after each change.
 std::unique_ptr<Backend> make_web_backend();
+// The page's voice: its live region always, speech when the page's voice
+// is switched on.
+VoiceOutput* web_voice();
 
 }  // namespace platform

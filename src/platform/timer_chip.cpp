@@ -49,6 +49,8 @@ GameTime schedule_base = 0;
 uint64_t ticks_since_base = 0;
 // The BIOS tick count at 0040:006C.
 uint32_t bios_ticks = 0;
+// The count as the game last read it through bios_tick_count.
+uint32_t count_last_read = 0;
 // The user tick hook (interrupt 1Ch), or none.
 TickHook user_hook = nullptr;
 // True while the hook runs, with the time of the tick it runs for.
@@ -137,6 +139,7 @@ int deliver_due_ticks() {
         user_hook();
         hook_running = false;
     }
+    if (delivered > 0) note_news();
     return delivered;
 }
 
@@ -171,7 +174,17 @@ uint8_t port_in(uint16_t port) {
 }
 
 uint32_t bios_tick_count() {
-    if (!hook_running && deliver_due_ticks() == 0) idle_one_tick();
+    if (hook_running) return bios_ticks;
+    deliver_due_ticks();
+    if (bios_ticks == count_last_read) {
+        // A look after a wait is a first look again: the wait ended on news.
+        if (looked_in_vain(Poll::clock)) {
+            idle_one_tick();
+        } else {
+            note_nothing_found(Poll::clock);
+        }
+    }
+    count_last_read = bios_ticks;
     return bios_ticks;
 }
 
@@ -203,6 +216,7 @@ void reset_timer() {
     schedule_base = backend().now();
     ticks_since_base = 0;
     bios_ticks = 0;
+    count_last_read = 0;
     user_hook = nullptr;
     hook_running = false;
     hook_tick_time = 0;

@@ -18,6 +18,9 @@
 #include "play/verdicts.h"
 #include "play/wagers.h"
 #include "sound/tunes.h"
+#include "platform/platform.h"
+#include "play/host_lines.h"
+#include <string>
 
 namespace {
 
@@ -52,6 +55,13 @@ int32_t choose_value_wager(int seat) {
     draw_line(prompt, 1, value_prompt_y);
     show_lines(value_prompt_y, 1);
     show_value_menu();
+    platform::say("%s", prompt);
+    // The value menu is a picture: its keys and values.
+    std::string menu;
+    for (int r = 0; r < row_count; ++r) {
+        menu += std::to_string(r + 1) + " $" + std::to_string(clue_values[current_round][r]) + ". ";
+    }
+    platform::say_on_request("%s", menu.c_str());
     const int x0 = 9 * static_cast<int>(std::strlen(prompt)) - value_cursor_back_px;
     draw_cursor(x0, value_key_y);
     const int row = read_menu_choice(platform::KeyWait::row, '1', row_count);
@@ -72,6 +82,7 @@ int32_t type_wager(int32_t score, int seat) {
     draw_line(line1, 1, wager_line1_y);
     draw_line(line2, 1, wager_line2_y);
     show_lines(wager_line1_y, 2);
+    platform::say("%s %s", line1, line2);
     const int32_t wager = ask_wager(x, wager_field_y, least_typed_wager, score);
     cue_tune(tune_select, tune_select_tempo);
     return wager;
@@ -81,6 +92,8 @@ int32_t type_wager(int32_t score, int seat) {
 bool answer_clue(int seat, int category, int row) {
     show_clue_for_responder(seat, question_rounds[current_round].clue[category][row], category,
                             no_board_row);
+    say_clue_header(category, no_board_row);
+    platform::say("%s", question_rounds[current_round].clue[category][row]);
     char response[response_buffer_bytes];
     ask_for_response(response, category, row);
     return response_matches(question_rounds[current_round].response[category][row], response) == 1;
@@ -90,6 +103,7 @@ bool answer_clue(int seat, int category, int row) {
 
 void play_bonus_clue(int32_t score, int seat, int category, int row) {
     show_bonus_picture();
+    platform::say("BONUS!");
     show_podium_screen(1);
     const int32_t wager =
         score < least_typed_wager ? choose_value_wager(seat) : type_wager(score, seat);

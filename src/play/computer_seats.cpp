@@ -12,6 +12,8 @@
 #include "play/turn.h"
 #include "play/verdicts.h"
 #include "sound/tunes.h"
+#include "platform/platform.h"
+#include <cstring>
 
 namespace {
 
@@ -48,6 +50,11 @@ void respond_right(int seat, int row, int category) {
     draw_line(question_phrase(phrase), 1, phrase_line_y);
     show_lines(phrase_line_y, 1);
     delay_units(before_typing_units);
+    char response[response_bytes + 1];
+    correct_response_line(question_rounds[current_round].response[category][row], response,
+                          sizeof response);
+    response[std::strlen(response) - 1] = '\0';  // as typed: without the "?"
+    platform::say("%s%s", question_phrase(phrase), response);
     type_response(question_rounds[current_round].response[category][row]);
     cue_tune(tune_select, tune_select_tempo);
     delay_units(after_typing_units);

@@ -20,6 +20,9 @@
 #include "play/wagers.h"
 #include "questions/question_data.h"
 #include "sound/tunes.h"
+#include "platform/platform.h"
+#include "play/host_lines.h"
+#include <string>
 
 char final_responses[3][final_response_bytes];
 int32_t final_wagers[3];
@@ -73,6 +76,7 @@ bool plays_final(int seat) {
 
 void press_any_key_and_select(int y) {
     draw_text(1, press_any_key, play_ink, 1, y);
+    platform::say("%s", press_any_key);
     wait_for_key();
     cue_tune(tune_select, tune_select_tempo);
 }
@@ -84,6 +88,7 @@ void announce_seat(int seat) {
     draw_centred_line(text, announce_y, announce_colour);
     draw_string(1, press_any_key, play_ink, 1, 200);
     show_page(1);
+    platform::say("%s %s", text, press_any_key);
     wait_for_key();
 }
 
@@ -98,6 +103,8 @@ void take_wager(int seat, const char* header) {
     draw_line(line1, 1, wager_line1_y);
     draw_line(line2, 1, wager_line2_y);
     show_lines(header_y, 3);
+    platform::say("%s. %s %s", header, line1, line2);
+    offer_scores();
     final_wagers[seat] = ask_wager(wager_field_x(line2), wager_field_y, 0, contestants[seat].score);
     cue_tune(tune_select, tune_select_tempo);
 }
@@ -105,6 +112,7 @@ void take_wager(int seat, const char* header) {
 void take_response(int seat) {
     show_clue_for_responder(seat, question_rounds[0].clue[final_category][final_row],
                             final_category, no_board_row);
+    platform::say("%s", question_rounds[0].clue[final_category][final_row]);
     char response[response_buffer_bytes];
     ask_for_response(response, final_category, final_row);
     std::memcpy(final_responses[seat], response, std::strlen(response) + 1);
@@ -119,6 +127,7 @@ void turn_away(int seat, bool clue_was_shown) {
     draw_line(text, 160 - (9 * length - 30) / 2, not_enough_y);
     draw_line("FINAL ZOLTRIVA", not_enough_final_x, not_enough_final_y);
     show_lines(not_enough_y, 3);
+    platform::say("%s FINAL ZOLTRIVA", text);
     cue_wrong_sweep();
     press_any_key_and_select(not_enough_key_y);
 }
@@ -138,6 +147,7 @@ void reveal(int seat) {
         draw_line(wrong_heading, wrong_heading_x, verdict_y);
     }
     show_lines(reveal_y, 3);
+    platform::say("%s. %s", text, right ? correct_heading : wrong_heading);
     if (right) {
         cue_tune(tune_correct, tune_correct_tempo);
         react(seat, reaction_pleased);
@@ -151,6 +161,7 @@ void reveal(int seat) {
     }
     show_scores(seat);
     capture_scores();
+    say_score(seat);
     delay_units(reveal_pause_units);
 }
 
@@ -169,9 +180,15 @@ void final_header(char* text, std::size_t capacity) {
 
 void final_instructions() {
     show_final_picture();
+    platform::say("FINAL");
     press_any_key_and_select(200);
     clear_page();
-    for (const InstructionLine& line : instruction_lines) draw_line(line.text, line.x, line.y);
+    std::string spoken;
+    for (const InstructionLine& line : instruction_lines) {
+        draw_line(line.text, line.x, line.y);
+        spoken += std::string(line.text) + " ";
+    }
+    platform::say("%s", spoken.c_str());
     select_clue_setting();
     show_page(0);
     delay_units(instructions_pause_units);

@@ -9,6 +9,9 @@
 #include "play/responses.h"
 #include "play/text_helpers.h"
 #include "play/timers.h"
+#include "platform/platform.h"
+#include "play/host_lines.h"
+#include "game/keyboard.h"
 
 namespace {
 
@@ -55,9 +58,13 @@ void show_clue_for_responder(int seat, const char* clue, int category, int row) 
 }
 
 void ask_for_response(char* buffer, int category, int row) {
+    // The clock starts once the host has read the clue (and the name).
+    wait_while_host_reads();
     draw_line("CHOOSE THE CORRECT PHRASE", 1, phrase_prompt_y);
     show_lines(responder_name_y, 3);
     show_phrase_menu();
+    platform::say("CHOOSE THE CORRECT PHRASE");
+    offer_phrase_menu();
     const OfferedKeys offered(platform::KeyWait::text, phrase_keys);
     input_response(buffer, response_x, response_y, response_limit, response_clock_seconds, category,
                    row);

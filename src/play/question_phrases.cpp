@@ -10,6 +10,7 @@
 #include "play/responses.h"
 #include "play/text_helpers.h"
 #include "sound/tunes.h"
+#include "platform/platform.h"
 
 const char* const question_phrases[phrase_count] = {"WHAT IS ",
                                                     "WHAT IS A ",
@@ -115,4 +116,5 @@ void show_correct_question(int category, int row) {
                           sizeof line);
     draw_centred_line(line, response_line_y, play_ink);
     show_lines(heading_y, 3);
+    platform::say("%s%s", question_phrase(clue_phrase(category, row)), line);
 }

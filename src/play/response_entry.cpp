@@ -108,8 +108,10 @@ int input_response(char* buffer, int x, int y, int limit, int seconds, int categ
     bool phrase_chosen = false;
     for (;;) {
         update_response_clock();
-        if (key_pressed() && !phrase_chosen) {
-            phrase_chosen = try_phrase(category, row, line, x);
+        // Until the phrase is chosen, every key goes to the phrase menu: a
+        // key that comes between the two looks must not reach the line.
+        if (!phrase_chosen) {
+            if (key_pressed()) phrase_chosen = try_phrase(category, row, line, x);
         } else if (key_pressed()) {
             const int key = get_key();
             if (key == key_f9) {

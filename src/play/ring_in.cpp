@@ -107,6 +107,7 @@ void choose_ring_in_steps(int players, int (&steps)[2]) {
 }
 
 int wait_ring_in(int players) {
+    wait_while_host_reads();
     discard_keys();
     clear_band_large(countdown_area_x, ring_in_countdown_y, countdown_area_width);
     seed_random(clock_ticks());

@@ -17,6 +17,8 @@
 #include "play/timers.h"
 #include "play/verdicts.h"
 #include "sound/tunes.h"
+#include "platform/platform.h"
+#include "play/host_lines.h"
 
 namespace {
 
@@ -79,6 +81,7 @@ int choose_row(int chooser, int category) {
     clear_page();
     draw_prompt(chooser, " ENTER A WAGER", row_prompt_y);
     show_lines(row_prompt_y, 1);
+    platform::say("%s ENTER A WAGER", contestants[chooser].name);
     cue_tune(tune_prompt, tune_prompt_tempo);
     int row;
     if (contestants[chooser].computer_played) {
@@ -103,6 +106,7 @@ void greet_responder(int responder, const Clue& clue) {
     show_podium_screen(1);
     cue_tune(tune_ring_in, tune_ring_in_tempo);
     ring_in_flash(responder, 1);
+    platform::say("%s", contestants[responder].name);
     show_clue_for_responder(responder, clue.text(), clue.category, clue.row);
 }
 
@@ -128,6 +132,7 @@ bool human_responds(int responder, const Clue& clue, int tries) {
 void show_correct_question_after_tries(const Clue& clue) {
     clear_page();
     draw_line("THE CORRECT QUESTION IS", correct_is_x, correct_is_y);
+    platform::say("THE CORRECT QUESTION IS");
     clear_to_right_edge(1, correct_is_clear_y);
     show_correct_question(clue.category, clue.row);
     delay_units(correct_question_units);
@@ -168,6 +173,8 @@ void show_next_prompt() {
     redraw_board();
     draw_prompt(current_contestant, " CHOOSE A CATEGORY", prompt_y);
     show_board_page();
+    platform::say("%s CHOOSE A CATEGORY", contestants[current_contestant].name);
+    offer_board_and_scores();
 }
 
 }  // namespace
@@ -186,11 +193,13 @@ void play_turn(int players, int clue_number) {
     clear_to_right_edge(1, prompt_y);
     clue.row = choose_row(chooser, clue.category);
     show_chosen_value(clue.row);
+    say_clue_header(clue.category, clue.row);
     clue_used[clue.category][clue.row] = 1;
     if (is_bonus_position(clue) && !contestants[chooser].computer_played) {
         play_bonus_clue(contestants[chooser].score, chooser, clue.category, clue.row);
     } else {
         clue.show();
+        platform::say("%s", clue.text());
         ring_in_loop(players, clue);
     }
     for (Contestant& seat : contestants) seat.may_buzz = 1;

@@ -8,6 +8,8 @@
 #include "play/play_sounds.h"
 #include "play/responses.h"
 #include "sound/tunes.h"
+#include "platform/platform.h"
+#include "play/host_lines.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ void move_score(int seat, int32_t amount) {
 void show_correct_question_at_podiums(int category, int row, int select_mode) {
     show_podium_screen(select_mode);
     draw_line(correct_heading, correct_heading_x, correct_heading_y);
+    platform::say("%s", correct_heading);
     show_correct_question(category, row);
 }
 
@@ -35,12 +38,14 @@ void show_right_verdict(int seat, int category, int row, int32_t amount) {
     cue_tune(tune_score, tune_score_tempo);
     show_scores(seat);
     capture_scores();
+    say_score(seat);
 }
 
 void show_wrong_verdict(int seat, int32_t amount) {
     show_podium_screen(1);
     draw_line(wrong_heading, wrong_heading_x, wrong_heading_y);
     show_lines(wrong_heading_y, 1);
+    platform::say("%s", wrong_heading);
     cue_tune(tune_wrong, tune_wrong_tempo);
     react(seat, reaction_disappointed);
     cue_wrong_sweep();
@@ -48,5 +53,6 @@ void show_wrong_verdict(int seat, int32_t amount) {
     move_score(seat, -amount);
     show_scores(seat);
     capture_scores();
+    say_score(seat);
     delay_units(verdict_pause_units);
 }

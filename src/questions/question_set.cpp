@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "game/keyboard.h"
 #include "game/random.h"
@@ -22,6 +23,13 @@ constexpr std::size_t played_record_bytes = 2 * question_set_count;
 [[noreturn]] void fail(const char* message) {
     set_video_mode(3, 0, 0);
     platform::fatal_error(message);
+}
+
+// The record's message, with the cause: a full disk is not a locked file.
+[[noreturn]] void fail_to_write_record() {
+    const std::string message =
+        std::string("Error creating flags.zv file: ") + platform::file_error();
+    fail(message.c_str());
 }
 
 // The flags from the record's bytes; sets the record does not cover (a
@@ -48,11 +56,13 @@ void read_played_record() {
     decode_played_record(bytes, static_cast<std::size_t>(got));
 }
 
-// The record must be writable before a set is taken.
+// The record must be writable before a set is taken. A missing one is
+// not created here: the replace that writes it makes it whole, and an
+// empty file in its place would be all a kill or a full disk left.
 void check_record_writable() {
-    int handle = platform::file_open_write(played_sets_file);
-    if (handle < 0) handle = platform::file_create(played_sets_file);
-    if (handle < 0) fail("Error creating flags.zv file");
+    if (!platform::save_file_exists(played_sets_file)) return;
+    const int handle = platform::file_open_write(played_sets_file);
+    if (handle < 0) fail_to_write_record();
     platform::file_close(handle);
 }
 
@@ -62,9 +72,7 @@ void write_played_record() {
         bytes[2 * n] = static_cast<uint8_t>(played_sets[n] & 0xFF);
         bytes[2 * n + 1] = static_cast<uint8_t>((played_sets[n] >> 8) & 0xFF);
     }
-    if (platform::file_replace(played_sets_file, bytes, sizeof bytes) != 0) {
-        fail("Error creating flags.zv file");
-    }
+    if (platform::file_replace(played_sets_file, bytes, sizeof bytes) != 0) fail_to_write_record();
 }
 
 bool played(int set) { return played_sets[set - 1] != 0; }
@@ -126,11 +134,16 @@ void load_question_set() {
     load_question_set_from(next_random() % question_set_count + 1);
 }
 
+// The record is read and written back under the lock, so that a game
+// started at the same moment in the same directory takes another set and
+// neither game's mark is lost.
 void load_question_set_from(int start) {
+    if (platform::lock_game_files() != 0) fail_to_write_record();
     read_played_record();
     check_record_writable();
     last_loaded_set = take_usable_set(choose_unplayed(start));
     write_played_record();
+    platform::unlock_game_files();
     platform::log_event("questions", "z%d.zvq", last_loaded_set);
 }
 

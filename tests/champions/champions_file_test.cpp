@@ -153,6 +153,49 @@ TEST_F(ChampionsFile, AFifoInItsPlaceIsNoFileAndCannotBeWritten) {
               "fatal Error opening champs.zv file: not a regular file");
 }
 
+TEST_F(ChampionsFile, AFifoInItsPlaceStaysWhenASeatRegisters) {
+    start("type ANNA\nkey ENTER\n");
+    ASSERT_EQ(mkfifo(game_dir.file(champions_file).c_str(), 0644), 0);
+    EXPECT_EQ(session->ends_with([] { register_contestant(0, "CONTESTANT 1"); }), -1);
+    EXPECT_TRUE(std::filesystem::is_fifo(game_dir.file(champions_file)));
+    EXPECT_EQ(session->ends_with([] {
+        begin_champions_update();
+        write_champions_file();
+    }),
+              1);
+    ASSERT_FALSE(session->lines("fatal").empty());
+    EXPECT_EQ(session->lines("fatal").back(),
+              "fatal Error opening champs.zv file: not a regular file");
+}
+
+// Another game in the directory changed the file while this one was
+// played: the end-of-game change starts from the file as it is now, and
+// each returning champion is found again where it went (or is gone).
+TEST_F(ChampionsFile, TheEndOfAGameStartsFromTheFileAsAnotherGameLeftIt) {
+    start("");
+    set_table({{"ANNA", 500}, {"BO", 300}, {"CY", 100}});
+    std::strcpy(contestants[0].name, "BO");
+    prior_winnings[0] = 300;
+    champion_index[0] = 1;
+    std::strcpy(contestants[1].name, "CY");
+    prior_winnings[1] = 100;
+    champion_index[1] = 2;
+    champion_index[2] = no_champion;
+    put_champs_file(
+        champions_file_image({champion_record("DORA", 900), champion_record("ANNA", 500),
+                              champion_record("BO", 300), champion_record("CY", 250)}));
+    EXPECT_EQ(session->ends_with([] {
+        begin_champions_update();
+        end_champions_update();
+    }),
+              -1);
+    EXPECT_EQ(table(),
+              (std::vector<Champ>{{"DORA", 900}, {"ANNA", 500}, {"BO", 300}, {"CY", 250}}));
+    EXPECT_EQ(champion_index[0], 2);
+    EXPECT_EQ(champion_index[1], no_champion) << "CY won elsewhere meanwhile";
+    EXPECT_EQ(champion_index[2], no_champion);
+}
+
 TEST_F(ChampionsFile, AFileHoldingAnEmptyListIsDeletedWhenASeatRegisters) {
     start("type ANNA\nkey ENTER\n");
     put_champs_file(std::string(champions_file_bytes, '\0'));

@@ -1,6 +1,7 @@
 // libFuzzer target: any words (the input split at NUL bytes) as the command
 // line are either read as options or refused with a usage message naming
-// the problem; options read never hold a combination the launcher refuses.
+// the problem (one short line of printable characters); options read never
+// hold a combination the launcher refuses.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,8 @@ namespace {
 
 // The most words one input gives, past the program's name.
 constexpr std::size_t most_words = 64;
+// The longest problem a usage message may name.
+constexpr std::size_t most_problem_bytes = 120;
 
 std::vector<std::string> words_of(const uint8_t* data, size_t size) {
     std::vector<std::string> words;
@@ -32,6 +35,11 @@ std::vector<std::string> words_of(const uint8_t* data, size_t size) {
 void check(const CommandLine& read) {
     if (read.end == CommandLineEnd::usage_error && read.problem.empty())
         zv_fuzz::fail("a usage error without a problem");
+    // The problem is printed as one short line, whatever the words held.
+    if (read.problem.size() > most_problem_bytes) zv_fuzz::fail("a usage problem too long to read");
+    for (const char c : read.problem) {
+        if (c < ' ' || c > '~') zv_fuzz::fail("a usage problem with a byte a terminal cannot show");
+    }
     if (read.end != CommandLineEnd::run) return;
     const Options& o = read.options;
     if (o.headless_only_given && !o.headless) zv_fuzz::fail("headless options without --headless");

@@ -194,7 +194,10 @@ TEST_F(KeyboardTest, DelayUnitsRunsOnTheNormalClockBeforeInstallation) {
 TEST_F(KeyboardTest, ClockTicksIsTheLowWordOfTheTickCount) {
     start("");
     platform::set_bios_tick_count(0x2FFFF);
-    // The read lets the clock run to its next tick: 0x30000.
+    EXPECT_EQ(clock_ticks(), 0xFFFF);
+    // Nothing new twice: the second read waits for the next tick, 0x30000.
+    EXPECT_EQ(clock_ticks(), 0xFFFF);
+    EXPECT_EQ(clock_ticks(), 0);
     EXPECT_EQ(clock_ticks(), 0);
     EXPECT_EQ(clock_ticks(), 1);
 }

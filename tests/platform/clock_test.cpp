@@ -54,7 +54,7 @@ TEST(Clock, TicksFallOnExactMultiplesOfTheDivisor) {
     zv_test::set_timer_divisor(0, 18643);
     const GameTime base = zv_test::now();
     for (GameTime n = 1; n <= 200; ++n) {
-        platform::bios_tick_count();
+        zv_test::advance_ticks(1);
         ASSERT_EQ(zv_test::now() - base, n * 18643) << n;
     }
 }
@@ -64,11 +64,13 @@ TEST(Clock, RateChangeCountsFromThatMoment) {
     zv_test::advance_seconds(1.0);
     zv_test::set_timer_divisor(0, 18643);
     const GameTime fast_from = zv_test::now();
-    const uint32_t count = platform::bios_tick_count();
+    const uint32_t count = platform::bios_tick_count_now();
+    zv_test::advance_ticks(1);
     EXPECT_EQ(zv_test::now() - fast_from, 18643u);
     zv_test::set_timer_divisor(0, 0);  // 0 stands for 65536: back to 18.2 a second
     const GameTime slow_from = zv_test::now();
-    EXPECT_EQ(platform::bios_tick_count(), count + 1);
+    zv_test::advance_ticks(1);
+    EXPECT_EQ(platform::bios_tick_count_now(), count + 2);
     EXPECT_EQ(zv_test::now() - slow_from, 65536u);
 }
 
@@ -91,7 +93,11 @@ TEST(Clock, HookRunsOncePerTickInOrder) {
 
 TEST(Clock, BiosCountStartsFromTheTimeOfDay) {
     zv_test::HeadlessSession session;  // starts at 12:00:00
-    // 43200 s at 18.2065 a second is 786521 ticks; the read waits for one more.
+    // 43200 s at 18.2065 a second is 786521 ticks. Looks cost nothing until
+    // one finds nothing new a second time: that one waits for one more.
+    EXPECT_EQ(platform::bios_tick_count(), 786521u);
+    EXPECT_EQ(platform::bios_tick_count(), 786521u);
+    EXPECT_EQ(zv_test::now(), 0u);
     EXPECT_EQ(platform::bios_tick_count(), 786522u);
 }
 
@@ -107,7 +113,9 @@ TEST(Clock, AStallDeliversOnlyAFewTicksAndKeepsTheGrid) {
     EXPECT_LE(hook_calls.size(), 8u);
     EXPECT_GE(hook_calls.size(), 1u);
     const std::size_t burst = hook_calls.size();
-    platform::bios_tick_count();  // nothing due: waits for the next tick on the grid
+    platform::bios_tick_count();  // nothing new, the first time: no wait
+    EXPECT_EQ(clock.time, 1000u * 18643 + 5);
+    platform::bios_tick_count();  // nothing new again: waits for the next tick on the grid
     EXPECT_EQ(clock.time, 1001u * 18643);
     EXPECT_EQ(hook_calls.size(), burst + 1);
     platform::set_user_tick_hook(nullptr);

@@ -1,11 +1,15 @@
 // Files in the game directory.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -148,7 +152,60 @@ TEST_F(GameFiles, OnlyRegularFilesAreOpenedOrReplaced) {
         EXPECT_EQ(platform::file_size(name), -1) << name;
         EXPECT_EQ(platform::file_replace(name, "x", 1), -1) << name;
         EXPECT_STREQ(platform::file_error(), "not a regular file") << name;
+        EXPECT_EQ(platform::file_delete(name), -1) << name;
     }
+    EXPECT_TRUE(std::filesystem::is_fifo(directory.file("flags.zv")));
+    EXPECT_TRUE(std::filesystem::is_symlink(directory.file("champs.zv")));
+    EXPECT_TRUE(std::filesystem::is_directory(directory.file("mono.dat")));
+}
+
+// A link to a file is written through (the link stays a link); a link to
+// nothing is refused, as making its target could put a file anywhere.
+TEST_F(GameFiles, ALinkIsReplacedThroughAndALinkToNothingRefused) {
+    zv_test::write_file(directory.file("elsewhere.zv"), "old");
+    std::filesystem::create_symlink("elsewhere.zv", directory.file("champs.zv"));
+    std::filesystem::create_symlink("missing.zv", directory.file("flags.zv"));
+    EXPECT_EQ(platform::file_replace("champs.zv", "new", 3), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(directory.file("champs.zv")));
+    EXPECT_EQ(zv_test::read_file(directory.file("elsewhere.zv")), "new");
+    EXPECT_EQ(platform::file_replace("flags.zv", "x", 1), -1);
+    EXPECT_STREQ(platform::file_error(), "a symbolic link to nothing");
+    EXPECT_FALSE(std::filesystem::exists(directory.file("missing.zv")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()),
+                            std::filesystem::directory_iterator()),
+              3);
+}
+
+// The lock another game holds: waited for while it is held, taken once it
+// is given back, and after ten seconds reported (never waited for ever).
+TEST_F(GameFiles, TheLockWaitsForAnotherHolderButNotForEver) {
+    const int other = open(directory.file("lock.zv").c_str(), O_RDONLY | O_CREAT, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        flock(other, LOCK_UN);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(platform::lock_game_files(), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    release.join();
+    EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0) << "the game holds it now";
+    platform::unlock_game_files();
+
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(platform::lock_game_files(), -1);
+    EXPECT_STREQ(platform::file_error(), "lock.zv: another game has held the lock for 10 seconds");
+    close(other);
+    EXPECT_EQ(platform::lock_game_files(), 0);
+    platform::unlock_game_files();
+}
+
+TEST_F(GameFiles, ALockFileThatIsNoFileIsNamed) {
+    std::filesystem::create_symlink("/dev/null", directory.file("lock.zv"));
+    EXPECT_EQ(platform::lock_game_files(), -1);
+    EXPECT_STREQ(platform::file_error(), "lock.zv: not a regular file");
+    EXPECT_TRUE(std::filesystem::is_symlink(directory.file("lock.zv")));
 }
 
 }  // namespace

@@ -20,14 +20,29 @@ TEST(KeyBuffer, HoldsFifteenKeysAndDropsTheRest) {
     EXPECT_EQ(session.lines("key").size(), 15u);
 }
 
-TEST(KeyBuffer, EmptyPollLetsOneTickPassAndKeyPollDoesNot) {
+// A look that finds nothing costs no game time; looking again with nothing
+// new since waits for the next tick or input. The keyboard and the clock
+// are looked at apart: a look at one says nothing of the other.
+TEST(KeyBuffer, AnEmptyPollCostsNothingAndTheNextEmptyOneWaitsForATick) {
     zv_test::HeadlessSession session;
     const platform::GameTime start = zv_test::now();
+    const auto ticks_passed = [&] { return (zv_test::now() - start) / 65536; };
     EXPECT_EQ(platform::dos_direct_console_input(), -1);
-    EXPECT_EQ(zv_test::now() - start, 65536u);
+    const uint32_t count = platform::bios_tick_count();
+    EXPECT_EQ(ticks_passed(), 0u);
+    EXPECT_EQ(platform::dos_direct_console_input(), -1);
+    EXPECT_EQ(ticks_passed(), 1u);
+    // The tick is news to the clock: its new count, then one look more, free.
+    EXPECT_EQ(platform::bios_tick_count(), count + 1);
+    EXPECT_EQ(platform::bios_tick_count(), count + 1);
+    EXPECT_EQ(ticks_passed(), 1u);
+    // A key is news too, and a poll that finds one never waits.
     platform::push_key('x', 0x2D);
     EXPECT_EQ(platform::dos_direct_console_input(), 'x');
-    EXPECT_EQ(zv_test::now() - start, 65536u);
+    EXPECT_EQ(platform::dos_direct_console_input(), -1);
+    EXPECT_EQ(ticks_passed(), 1u);
+    EXPECT_EQ(platform::dos_direct_console_input(), -1);
+    EXPECT_EQ(ticks_passed(), 2u);
 }
 
 TEST(KeyBuffer, ExtendedKeyThroughTheConsoleThenTheBios) {

@@ -67,6 +67,27 @@ TEST(Launcher, BadOptionsGetOneLineOfUsageAndStatusTwo) {
     }
 }
 
+// An unknown option is shown escaped and cut, as a bad script line is: a
+// line end in it, bytes that are not text, or a whole page of it.
+TEST(Launcher, AnUnknownOptionIsShownEscapedAndCut) {
+    zv_test::TempDirectory directory;
+    struct Case {
+        const char* argument;  // a shell word
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"\"$(printf -- '--a\\nb')\"", "unknown option \"--a\\x0Ab\""},
+        {"\"$(printf -- '--\\377\\376')\"", "unknown option \"--\\xFF\\xFE\""},
+        {"\"$(printf -- '--%010000d' 0)\"", "unknown option \"--" + std::string(58, '0') + "...\""},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = run_program(directory, c.argument);
+        EXPECT_EQ(run.status, 2) << c.argument;
+        EXPECT_EQ(run.err.rfind("zoltriva: " + c.problem + "; usage: zoltriva", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << c.argument;
+    }
+}
+
 TEST(Launcher, BareWordsGoToTheGame) {
     zv_test::TempDirectory directory;
     const ProgramRun run = run_program(directory, "OFF --headless mono extra --log log.txt");
@@ -178,41 +199,90 @@ TEST(Launcher, AGameDirectoryThatCannotServeIsNamedWithItsProblem) {
 }
 
 // Output the run was asked for and could not write is a failure: status 1
-// and one line, however many of the files were lost.
+// and one line naming the cause, however many of the files were lost.
+// Nothing but a regular file is ever replaced: a directory, a FIFO or a
+// device (here a link to /dev/null, which must stay a link) is refused.
 TEST(Launcher, LostOutputEndsWithStatusOneAndOneLine) {
+    constexpr const char* all_outputs =
+        "--headless --keys script.txt --shots shots --wav sound.wav --log log.txt";
     struct Case {
         const char* what;
-        std::vector<std::string> in_the_way;  // directories where files should go
-        std::string limit;                    // a file size limit, standing for a full disk
+        std::string before;  // shell commands: what stands in the way, a limit
         std::string message;
+        const char* kept;  // what must still stand there afterwards
+        std::filesystem::file_type kept_as;
+        const char* arguments = all_outputs;
     };
+    using enum std::filesystem::file_type;
     const Case cases[] = {
-        {"the sound file", {"sound.wav"}, "", "cannot write the sound file sound.wav"},
-        {"the last screenshot", {"shots/exit.png"}, "", "cannot write the screenshot exit.png"},
-        {"a screenshot and the last one",
-         {"shots/blocks.png", "shots/exit.png"},
-         "",
-         "cannot write the screenshot blocks.png"},
-        {"a full disk",
-         {},
-         "trap '' XFSZ; ulimit -f 40; ",
-         "cannot write the sound file sound.wav"},
+        {"the sound file", "mkdir sound.wav; ",
+         "cannot create the sound file sound.wav: not a regular file", "sound.wav", directory},
+        {"a FIFO for the sound file", "mkfifo sound.wav; ",
+         "cannot create the sound file sound.wav: not a regular file", "sound.wav", fifo},
+        {"a device for the sound file", "ln -s /dev/null sound.wav; ",
+         "cannot create the sound file sound.wav: not a regular file", "sound.wav", symlink},
+        {"a link to nothing for the sound file", "ln -s nowhere/x.wav sound.wav; ",
+         "cannot create the sound file sound.wav: a symbolic link to nothing", "sound.wav",
+         symlink},
+        {"the last screenshot", "mkdir shots/exit.png; ",
+         "cannot write the screenshot exit.png: not a regular file", "shots/exit.png", directory},
+        {"a screenshot and the last one", "mkfifo shots/blocks.png; mkdir shots/exit.png; ",
+         "cannot write the screenshot blocks.png: not a regular file", "shots/blocks.png", fifo},
+        {"a full disk", "trap '' XFSZ; ulimit -f 40; ",
+         "cannot write the sound file sound.wav: File too large", "shots", directory},
+        {"a full disk under the log", "ln -s /dev/full full.log; ",
+         "cannot write the log file full.log: No space left on device", "full.log", symlink,
+         "--headless --keys script.txt --log full.log"},
+        {"the log in a directory's place", "mkdir a.log; ",
+         "cannot create the log file a.log: Is a directory", "a.log", directory,
+         "--headless --keys script.txt --log a.log"},
+        {"a recording on a full disk", "ln -s /dev/full full.rec; ",
+         "cannot write the recording full.rec", "full.rec", symlink,
+         "--headless --keys script.txt --record full.rec"},
+        {"a log cut short", "trap '' XFSZ; ulimit -f 1; ",
+         "cannot write the log file log.txt: File too large", "log.txt", regular,
+         "--headless --keys long.txt --log log.txt"},
     };
+    std::string long_script;
+    for (int k = 0; k < 100; ++k) long_script += "key b\n";
+    long_script += demo_script;
     for (const Case& c : cases) {
         zv_test::TempDirectory directory;
         zv_test::write_file(directory.file("script.txt"), demo_script);
+        zv_test::write_file(directory.file("long.txt"), long_script);
         std::filesystem::create_directory(directory.file("shots"));
-        for (const auto& path : c.in_the_way)
-            std::filesystem::create_directory(directory.file(path));
-        const ProgramRun run = run_program(
-            directory, "--headless --keys script.txt --shots shots --wav sound.wav --log log.txt",
-            "", c.limit);
+        const ProgramRun run = run_program(directory, c.arguments, "", c.before);
         EXPECT_EQ(run.status, 1) << c.what;
         EXPECT_EQ(run.err, c.message + "\n") << c.what;
+        EXPECT_EQ(std::filesystem::symlink_status(directory.file(c.kept)).type(), c.kept_as)
+            << c.what;
+        if (std::string(c.arguments).find("log.txt") == std::string::npos) continue;
         const std::string log = zv_test::read_file(directory.file("log.txt"));
+        if (c.message.find("log file") != std::string::npos) continue;
         EXPECT_NE(log.find(" fatal " + c.message + "\n"), std::string::npos) << c.what;
         EXPECT_TRUE(log.ends_with(" exit 1\n")) << c.what;
     }
+}
+
+// A link to a regular file is written through: the file gets the output,
+// the link stays.
+TEST(Launcher, AnOutputReachedThroughALinkIsWrittenThroughIt) {
+    zv_test::TempDirectory directory;
+    zv_test::write_file(directory.file("script.txt"), demo_script);
+    std::filesystem::create_directory(directory.file("shots"));
+    std::filesystem::create_directory(directory.file("kept"));
+    for (const char* name : {"sound.wav", "shots/exit.png"}) {
+        const std::string target = "kept/" + std::filesystem::path(name).filename().string();
+        zv_test::write_file(directory.file(target), "old");
+        std::filesystem::create_symlink(directory.file(target), directory.file(name));
+    }
+    const ProgramRun run =
+        run_program(directory, "--headless --keys script.txt --shots shots --wav sound.wav");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(directory.file("sound.wav")));
+    EXPECT_TRUE(std::filesystem::is_symlink(directory.file("shots/exit.png")));
+    EXPECT_EQ(zv_test::read_file(directory.file("kept/sound.wav")).rfind("RIFF", 0), 0u);
+    EXPECT_EQ(zv_test::read_file(directory.file("kept/exit.png")).substr(1, 3), "PNG");
 }
 
 // A bad line is shown escaped and cut short, so the message stays one

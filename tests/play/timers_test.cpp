@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/game_state.h"
 #include "game/keyboard.h"
 #include "game/random.h"
+#include "play/clue_screen.h"
+#include "play/responses.h"
 #include "platform/setup.h"
 #include "play_fixture.h"
 #include "sound/speaker_driver.h"
@@ -218,6 +222,77 @@ TEST(Countdown, TwoDigitsAfterTheColon) {
         format_countdown(seconds, formatted);
         EXPECT_STREQ(formatted, text);
     }
+}
+
+// The clocks to the tick, as the event log shows them: a look at the
+// keyboard or the clock costs no game time, so the game sees every tick at
+// the tick.
+class ClockFigures : public PlayTest {
+ protected:
+    static constexpr platform::GameTime tick_cycles = 18643;
+    static long ticks(platform::GameTime from, platform::GameTime to) {
+        return static_cast<long>((to - from) / tick_cycles);
+    }
+    // Ticks from `from` to the first log event that starts with `event`
+    // (the log gives milliseconds, cut short).
+    long ticks_to_event(platform::GameTime from, const std::string& event) const {
+        std::istringstream stream(session->log());
+        for (std::string line; std::getline(stream, line);) {
+            const std::size_t space = line.find(' ');
+            if (line.compare(space + 1, event.size(), event) != 0) continue;
+            const double seconds = std::stod(line.substr(0, space)) -
+                                   static_cast<double>(from) / platform::pit_input_hz;
+            return std::lround(seconds * 64);
+        }
+        return -1;
+    }
+};
+
+TEST_F(ClockFigures, TheResponseClockShows29After64TicksAndRunsOutAtThe1921st) {
+    platform::GameTime start = 0, end = 0;
+    run("wait 40\n", 1, [&] {
+        char buffer[35] = {};
+        start = zv_test::now();
+        EXPECT_EQ(input_response(buffer, 1, 164, 35, response_clock_seconds, 0, 0), -1);
+        end = zv_test::now();
+    });
+    EXPECT_EQ(start % tick_cycles, 0u);
+    EXPECT_EQ(ticks_to_event(start, "text lib0 3 275 144 29"), 64);
+    EXPECT_EQ(ticks_to_event(start, "text lib0 3 275 144 19"), 11 * 64);
+    EXPECT_EQ(ticks(start, end), 1921);
+    EXPECT_EQ(end % tick_cycles, 0u);
+}
+
+TEST_F(ClockFigures, TheRingInWindowOpensAtTheClue) {
+    platform::GameTime clue = 0;
+    run("wait 10\n", 3, [&] {
+        show_clue(question_rounds[0].clue[0][0], 3, 0, 0);
+        clue = zv_test::now();
+        EXPECT_EQ(wait_ring_in(3), -1);
+    });
+    // Its keys discarded and its seed read at the clue, its sound at once,
+    // its first step 3 units (11 or 12 ticks) later.
+    EXPECT_EQ(ticks_to_event(clue, "tune prompt 180"), 0);
+    const long first_step = ticks_to_event(clue, "text lib0 3 257 154 0:07");
+    EXPECT_GE(first_step, 11);
+    EXPECT_LE(first_step, 12);
+}
+
+TEST_F(ClockFigures, AComputerSeatRingsInAtTheStartOfItsStep) {
+    platform::GameTime opened = 0, rang = 0;
+    int seat = -2;
+    run("wait 10\n", 1, [&] {
+        contestants[0].may_buzz = 0;  // only the computer's seats
+        const int steps[2] = {40, no_ring_in};
+        opened = zv_test::now();
+        seat = run_ring_in_window(1, steps);
+        rang = zv_test::now();
+    });
+    EXPECT_EQ(seat, 1);
+    // Step 40 is the 73rd: 72 steps of four ticks after the first.
+    const long first_step = ticks_to_event(opened, "text lib0 3 257 154 0:07");
+    EXPECT_EQ(ticks(opened, rang), first_step + 72 * 4);
+    EXPECT_EQ(rang % tick_cycles, 0u);
 }
 
 class ResponseClock : public PlayTest {

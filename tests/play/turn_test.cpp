@@ -183,9 +183,9 @@ TEST_F(Turn, AComputerChooserPicksAnUnplayedClueAndTheSeatsThatRespondAreJudged)
 }
 
 // The seed a call that reads the clock gets when the count was just set to
-// `count`: reading the clock with nothing due lets one tick pass.
+// `count`: a look at the clock costs no time, so it is the count itself.
 uint16_t seed_after(uint32_t count) {
-    return static_cast<uint16_t>(count + 1);
+    return static_cast<uint16_t>(count);
 }
 
 // The first draw of the generator from `seed`, modulo n.

@@ -128,18 +128,49 @@ TEST_F(QuestionSetTest, NoQuestionFileIsFatalAndKeepsTheRecord) {
     EXPECT_EQ(flags(), before);
 }
 
-TEST_F(QuestionSetTest, UnwritableRecordIsFatal) {
-    // A directory where the record should be cannot be opened or created,
-    // nor can a FIFO (which would block the game for ever).
-    for (const char* make : {"mkdir", "mkfifo"}) {
+TEST_F(QuestionSetTest, UnwritableRecordIsFatalNamesTheCauseAndStaysAsItWas) {
+    // A directory, a FIFO (which would block the game for ever) or a
+    // device where the record should be: none is opened, replaced or
+    // removed.
+    struct Case {
+        const char* make;
+        bool (*still_there)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"mkdir", [](const std::filesystem::path& p) { return std::filesystem::is_directory(p); }},
+        {"mkfifo", [](const std::filesystem::path& p) { return std::filesystem::is_fifo(p); }},
+        {"ln -s /dev/null",
+         [](const std::filesystem::path& p) { return std::filesystem::is_symlink(p); }},
+    };
+    for (const Case& c : cases) {
         add_all_sets();
         std::filesystem::remove(dir.file("flags.zv"));
-        ASSERT_EQ(std::system((std::string(make) + " " + dir.file("flags.zv")).c_str()), 0);
+        ASSERT_EQ(std::system((std::string(c.make) + " " + dir.file("flags.zv")).c_str()), 0);
         std::string log;
-        EXPECT_EQ(load_from(1, &log), 1) << make;
-        EXPECT_NE(log.find("fatal Error creating flags.zv file\n"), std::string::npos) << log;
+        EXPECT_EQ(load_from(1, &log), 1) << c.make;
+        EXPECT_NE(log.find("fatal Error creating flags.zv file: not a regular file\n"),
+                  std::string::npos)
+            << log;
         EXPECT_EQ(log.find("\n\n"), std::string::npos) << "the message is one line: " << log;
+        EXPECT_TRUE(c.still_there(dir.file("flags.zv"))) << c.make;
     }
+}
+
+TEST_F(QuestionSetTest, AFreshDirectoryGetsNoEmptyRecordOnTheWay) {
+    // No question file: the load fails before the record is written, and
+    // nothing (not an empty file) stands in its place.
+    std::string log;
+    EXPECT_EQ(load_from(1, &log), 1);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.file("flags.zv"))));
+}
+
+TEST_F(QuestionSetTest, ARecordReachedThroughALinkIsWrittenThroughIt) {
+    add_all_sets();
+    zv_test::write_file(dir.file("kept.zv"), record({2}));
+    std::filesystem::create_symlink("kept.zv", dir.file("flags.zv"));
+    ASSERT_EQ(load_from(1, nullptr), -1);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("flags.zv")));
+    EXPECT_EQ(zv_test::read_file(dir.file("kept.zv")), record({2, 3}));
 }
 
 TEST_F(QuestionSetTest, RandomStartComesFromTheClock) {

@@ -4,6 +4,7 @@
 // In the sanitizer build a read outside a buffer fails the run, and with it
 // the test.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -104,6 +105,69 @@ TEST(DamagedGameFiles, EachPlaysThroughOrStopsWithOneLine) {
             }
         }
         game.replace_game_file(c.file, good);
+    }
+}
+
+// What else may stand in the place of the game's own files (or the lock
+// beside them): each is no file to read and stops the game with one line
+// naming the file and the cause when it is to be written; none of them is
+// ever removed or replaced by a file.
+TEST(DamagedGameFiles, NoFileInPlaceOfTheGamesOwnStopsItWithOneLineAndStays) {
+    namespace fs = std::filesystem;
+    struct Kind {
+        const char* what;
+        void (*make)(const fs::path&);
+        fs::file_type stays_as;
+        const char* cause;
+    };
+    const Kind kinds[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+         fs::file_type::fifo, "not a regular file"},
+        {"a device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+         fs::file_type::symlink, "not a regular file"},
+        {"a directory", [](const fs::path& p) { fs::create_directory(p); },
+         fs::file_type::directory, "not a regular file"},
+        {"a link to nothing", [](const fs::path& p) { fs::create_symlink("nowhere/x", p); },
+         fs::file_type::symlink, "a symbolic link to nothing"},
+    };
+    // One player who comes back as no champion and quits at the board: the
+    // game writes flags.zv before the first game and reads champs.zv.
+    const std::string script = "key 1\ntype ANNA\nkey ENTER\nkey M\nkey N\nkey END\nkey END\n";
+    struct Place {
+        const char* name;
+        const char* message;
+    };
+    const Place places[] = {
+        {"flags.zv", "Error creating flags.zv file: "},
+        {"lock.zv", "Error creating flags.zv file: lock.zv: "},
+    };
+    PreviewRun game;
+    for (const Place& place : places) {
+        for (const Kind& kind : kinds) {
+            const fs::path path = game.game_file(place.name);
+            fs::remove_all(path);
+            kind.make(path);
+            const RunResult run = game.run("", script);
+            const std::string error = game.standard_error();
+            const std::string what = std::string(kind.what) + " as " + place.name;
+            EXPECT_EQ(run.status, 1) << what << ": " << error;
+            EXPECT_TRUE(one_line(error)) << what << ": " << error;
+            EXPECT_EQ(error.rfind(place.message + std::string(kind.cause), 0), 0u)
+                << what << ": " << error;
+            EXPECT_EQ(fs::symlink_status(path).type(), kind.stays_as) << what;
+            fs::remove_all(path);
+        }
+    }
+    // champs.zv in its place is no list: the game plays on to END and
+    // leaves it as it was (it would be written only by a winner).
+    for (const Kind& kind : kinds) {
+        const fs::path path = game.game_file("champs.zv");
+        kind.make(path);
+        const RunResult run = game.run("", script);
+        EXPECT_EQ(run.status, 0) << kind.what << ": " << game.standard_error();
+        EXPECT_EQ(run.log.find("RETURNING CHAMPION"), std::string::npos) << kind.what;
+        EXPECT_EQ(fs::symlink_status(path).type(), kind.stays_as) << kind.what;
+        fs::remove_all(path);
     }
 }
 

@@ -70,8 +70,9 @@ std::vector<std::string> clue_lines(const char* clue) {
     return lines;
 }
 
-// What a person who knows the answer types: the capitals and digits of the
-// first form, numbers kept apart by a space.
+}  // namespace
+
+// Numbers are kept apart by a space.
 std::string response_to_type(const char* stored) {
     std::string typed;
     bool gap_after_digit = false;
@@ -87,6 +88,8 @@ std::string response_to_type(const char* stored) {
     }
     return typed.substr(0, 34);
 }
+
+namespace {
 
 // The phrase menu key whose group holds phrase number p.
 char phrase_key(int p) {
@@ -125,15 +128,15 @@ enum class Prompt {
     quit_box,
 };
 
-class Bot {
+class Bot final : public Player {
  public:
     Bot(const std::vector<GamePlan>& plans, const fs::path& game_directory,
         const std::map<std::string, std::string>& shots, ScenarioResult& result)
         : plans_(plans), game_directory_(game_directory), shots_(shots), result_(result) {}
 
-    void see(const std::string& event);
+    void see(const std::string& event) override;
     // The next command, or empty to end the script.
-    std::string next();
+    std::string next() override;
 
  private:
     const GamePlan& plan() const { return plans_[game_]; }
@@ -526,8 +529,22 @@ std::string ScenarioRun::file(const std::string& name, bool* exists) const {
 ScenarioResult ScenarioRun::play(const std::vector<GamePlan>& plans,
                                  const std::vector<std::string>& words,
                                  const std::map<std::string, std::string>& shots) const {
-    signal(SIGPIPE, SIG_IGN);
     ScenarioResult result;
+    Bot bot(plans, game_, shots, result);
+    run_with(bot, words, &result);
+    return result;
+}
+
+ScenarioResult ScenarioRun::play_as(Player& player, const std::vector<std::string>& words) const {
+    ScenarioResult result;
+    run_with(player, words, &result);
+    return result;
+}
+
+void ScenarioRun::run_with(Player& bot, const std::vector<std::string>& words,
+                           ScenarioResult* out) const {
+    signal(SIGPIPE, SIG_IGN);
+    ScenarioResult& result = *out;
     std::vector<std::string> arguments = {
         ZOLTRIVA_EXE, "--headless", "--dir", game_.string(), "--keys",
         "-",          "--log",      "-",     "--shots",      shots_.string()};
@@ -537,9 +554,8 @@ ScenarioResult ScenarioRun::play(const std::vector<GamePlan>& plans,
     const pid_t pid = start_program(arguments, root_ / "stderr.txt", &keys, &log);
     if (pid < 0 || log == nullptr) {
         result.problems.push_back("cannot start the program");
-        return result;
+        return;
     }
-    Bot bot(plans, game_, shots, result);
     char* line = nullptr;
     std::size_t capacity = 0;
     ssize_t length;
@@ -547,6 +563,7 @@ ScenarioResult ScenarioRun::play(const std::vector<GamePlan>& plans,
         std::string event(line, static_cast<std::size_t>(length));
         if (!event.empty() && event.back() == '\n') event.pop_back();
         const std::size_t space = event.find(' ');
+        result.times.push_back(std::atof(event.c_str()));
         event = space == std::string::npos ? event : event.substr(space + 1);
         result.log.push_back(event);
         bot.see(event);
@@ -566,7 +583,21 @@ ScenarioResult ScenarioRun::play(const std::vector<GamePlan>& plans,
     waitpid(pid, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     keep_for_inspection(result);
-    return result;
+}
+
+std::string as_said(const std::string& text) {
+    std::string line;
+    bool space = false;
+    for (const char c : text) {
+        if (c == ' ' || c == '>' || c == '*' || c == '<') {
+            space = !line.empty();
+            continue;
+        }
+        if (space) line += ' ';
+        space = false;
+        line += c;
+    }
+    return line;
 }
 
 std::string played_sets_file(const std::vector<int>& sets) {

@@ -61,6 +61,7 @@ struct GamePlan {
 struct ScenarioResult {
     int status = -1;                    // the exit status
     std::vector<std::string> log;       // the event log, without the times
+    std::vector<double> times;          // each line's game time, in seconds
     std::string script;                 // every command sent, one a line
     std::vector<std::string> problems;  // what the bot could not make sense of
     // A game's final scores, from the champion's banner: name and score.
@@ -70,6 +71,23 @@ struct ScenarioResult {
     std::vector<std::string> lines(const std::string& word) const;
     bool logged(const std::string& line) const;
 };
+
+// Who answers the game: sees each event of the log (without its time) and
+// gives the command for each `await` ("" ends the script).
+class Player {
+ public:
+    virtual ~Player() = default;
+    virtual void see(const std::string& event) = 0;
+    virtual std::string next() = 0;
+};
+
+// What a person who knows the answer types for a stored (or source)
+// response: the capitals and digits of its first form.
+std::string response_to_type(const char* stored);
+
+// A text as the host says it: the screen's marks ("*", "<", ">", which
+// also breaks a clue's lines) and runs of spaces as single spaces.
+std::string as_said(const std::string& text);
 
 // A game directory of its own for one or more runs: the built game's read-
 // only files linked in, the game's own files written here.
@@ -93,8 +111,13 @@ class ScenarioRun {
     ScenarioResult play(const std::vector<GamePlan>& plans,
                         const std::vector<std::string>& words = {},
                         const std::map<std::string, std::string>& shots = {}) const;
+    // The game played by `player`, with `words` on the command line.
+    ScenarioResult play_as(Player& player, const std::vector<std::string>& words = {}) const;
 
  private:
+    void run_with(Player& player, const std::vector<std::string>& words,
+                  ScenarioResult* result) const;
+
     std::filesystem::path root_;
     std::filesystem::path game_;
     std::filesystem::path shots_;

@@ -42,4 +42,13 @@ grep -q "NUMBER OF PLAYERS" "$tmp/log.txt" || fail "the game did not start"
 [ "$(stat -c %s "$saves/flags.zv")" -eq 76 ] || fail "flags.zv is not 76 bytes"
 if ls "$data" | grep -q '\.zv$'; then fail "a file was written into the installed data"; fi
 grep -q "exit 0" "$tmp/log.txt" || fail "no orderly exit"
+
+# A relative XDG_DATA_HOME is ignored, as the XDG rules say: the files stay
+# in ~/.local/share, whatever directory the game was started from.
+status=0
+run_as_ordinary_user "$home" env XDG_DATA_HOME=relative/data "$tmp/moved/bin/zoltriva" \
+  --headless --keys "$tmp/keys.txt" --log "$tmp/log.txt" || status=$?
+[ "$status" -eq 0 ] || fail "with a relative XDG_DATA_HOME: exit status $status: $(tail -3 "$tmp/log.txt")"
+played=$(od -An -tu2 -v "$saves/flags.zv" | tr -s ' ' '\n' | grep -c '^1$' || true)
+[ "$played" -eq 2 ] || fail "with a relative XDG_DATA_HOME the second game was not recorded in $saves"
 echo "installed game runs from $tmp/moved with its files in $saves"

@@ -30,6 +30,8 @@ class PreviewRun {
     std::string standard_error() const;
     // Puts `bytes` in place of the game file `name` for the runs that follow.
     void replace_game_file(const std::string& name, const std::string& bytes);
+    // Where the game file `name` lies, to put something else in its place.
+    std::filesystem::path game_file(const std::string& name) const { return root_ / "game" / name; }
 
  private:
     std::filesystem::path root_;

@@ -104,15 +104,17 @@ TEST_F(RecordedGame, ACutRecordingReplaysToItsEndAndStops) {
                                replay.shots_directory().string()),
               0);
     // The same game up to the next moment the game is ready for a key, where
-    // the replay, out of commands, ends in order.
+    // the replay, out of commands, asks for one (the whole run may have
+    // typed the next character of a word there without asking) and ends in
+    // order.
     const std::vector<std::string> replayed = lines_of(replay.file("log.txt"));
     const std::vector<std::string> whole = lines_of(log_);
-    ASSERT_GE(replayed.size(), 2u);
+    ASSERT_GE(replayed.size(), 3u);
     ASSERT_LT(replayed.size(), whole.size());
     EXPECT_NE(replayed.back().find(" exit 0"), std::string::npos);
-    const std::vector<std::string> before_end(replayed.begin(), replayed.end() - 1);
+    EXPECT_NE(replayed.end()[-2].find(" await"), std::string::npos);
+    const std::vector<std::string> before_end(replayed.begin(), replayed.end() - 2);
     EXPECT_TRUE(std::equal(before_end.begin(), before_end.end(), whole.begin()));
-    EXPECT_NE(before_end.back().find(" await"), std::string::npos);
     EXPECT_FALSE(read_shot(replay.shots_directory() / "exit.png").empty());
 }
 

@@ -74,9 +74,8 @@ seen_within() {
 }
 
 # choose_phrase: at "CHOOSE THE CORRECT PHRASE", the menu keys in turn until
-# one suits the clue and its phrase is drawn. (The game reads the phrase key
-# and the response's keys in turn in one loop, so a key may join the
-# response instead: the keys go round again.)
+# one suits the clue and its phrase is drawn (a key that does not suit it
+# only sounds the error; rounds again, in case a key came too early).
 choose_phrase() {
   wait_for "CHOOSE THE CORRECT PHRASE"
   local key round

@@ -187,9 +187,8 @@ TEST_F(SpeakerDriver, SixtyFourTicksAddSixtyFourInEveryTuneState) {
         if (state == tune_playing) play_tune(tune, 64);
         if (state == tune_muted) sound_mute();
         reset_tick_count();
-        uint16_t count = 0;
-        for (int i = 0; i < 64; ++i) count = tick_count();  // each read lets one tick pass
-        EXPECT_EQ(count, 64);
+        zv_test::advance_ticks(64);
+        EXPECT_EQ(tick_count(), 64);
     }
 }
 
@@ -205,7 +204,8 @@ TEST_F(SpeakerDriver, TheClockRunsAtSixtyFourTicksASecond) {
 TEST_F(SpeakerDriver, TheTickCounterWrapsAt65536) {
     reset_tick_count();
     for (int i = 0; i < 65535; ++i) sound_tick();
-    EXPECT_EQ(tick_count(), 0);  // the read's own tick is the 65536th
+    zv_test::advance_ticks(1);  // the 65536th
+    EXPECT_EQ(tick_count(), 0);
 }
 
 TEST_F(SpeakerDriver, PlayTuneLogsTheTunesName) {

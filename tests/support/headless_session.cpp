@@ -76,9 +76,10 @@ void advance_seconds(double seconds) {
 }
 
 void advance_ticks(uint32_t ticks) {
-    // Headless, time stands still between polls, so each poll of the clock
-    // waits for exactly one tick.
-    for (uint32_t i = 0; i < ticks; ++i) platform::bios_tick_count();
+    // Headless, time stands still between polls; a look at the clock that
+    // finds nothing new costs nothing, and the next one waits for a tick.
+    const uint32_t start = platform::bios_tick_count_now();
+    while (platform::bios_tick_count_now() - start < ticks) platform::bios_tick_count();
 }
 
 void set_timer_divisor(int channel, uint16_t divisor) {

@@ -76,10 +76,11 @@ platform::GameTime now();
 double seconds_now();
 // Lets game time pass by polling the clock, as a waiting game would: every
 // tick on the way is delivered and runs the tick hook. In a headless
-// session time moves only while the code waits, so every poll that finds
-// nothing new (a read of bios_tick_count, an empty keyboard poll) lets
-// exactly one tick pass: advance_ticks(n) is n reads of the count, and
-// advance_seconds stops at the first tick at or after the time asked for.
+// session time moves only while the code waits: a poll that finds nothing
+// new costs nothing, and looking at the same thing again with nothing new
+// since lets exactly one tick pass. advance_ticks(n) reads the count until
+// n ticks have passed; advance_seconds stops at the first tick at or after
+// the time asked for.
 void advance_seconds(double seconds);
 void advance_ticks(uint32_t ticks);
 // A host clock that a test moves by hand, standing for the real time that

@@ -10,6 +10,7 @@
 
 #include "checks.h"
 #include "csv_import.h"
+#include "csv_of_set.h"
 #include "set_source.h"
 #include "support/headless_session.h"
 
@@ -23,8 +24,8 @@ std::string cell(const std::string& text) {
     return quoted + "\"";
 }
 
-// A set's source written out as a spreadsheet, the rows of each round's
-// categories turned about and each clue's `>` a line end inside its cell.
+}  // namespace
+
 std::string as_csv(const QuestionSetSource& set) {
     std::string csv = "round,category,value,phrase,clue,response,decided\r\n";
     const char* rounds[3] = {"1", "2", "final"};
@@ -48,6 +49,8 @@ std::string as_csv(const QuestionSetSource& set) {
     }
     return csv;
 }
+
+namespace {
 
 TEST(QuestionSetImport, ShippedSetsSurviveASpreadsheet) {
     for (const char* name : {"set01.zq", "set19.zq", "set38.zq"}) {
@@ -114,6 +117,37 @@ std::string letter(int k) {
 }
 
 // A whole small set: rows in any order, the checker's messages at the rows.
+// A cell longer than any field could be (a pasted page, a runaway quote)
+// stops the import at once, naming its row and column, whatever follows.
+TEST(QuestionSetImport, ACellLongerThanAnyFieldIsRefusedWithItsRowAndColumn) {
+    struct Case {
+        std::string text;
+        int row;
+        std::string column;
+    };
+    const std::string page(40000, 'A');
+    const Case cases[] = {
+        {"round,category,value\n1,CAT,100\n1," + page + ",200\n1,CAT,300\n", 3, "column 2 "},
+        {"round,category,value,phrase,clue\n1,CAT,100,what is,\"" + page + "\n" + page + "\"\n", 2,
+         "column 5 "},
+        {"\"" + page, 1, "column 1 "},  // a quote never closed
+    };
+    for (const Case& c : cases) {
+        std::vector<SourceError> problems;
+        const auto imported = import_csv("t.csv", c.text, problems);
+        EXPECT_TRUE(imported.refused);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].line, c.row);
+        EXPECT_EQ(problems[0].message.rfind(c.column + "holds more than 1000 characters", 0), 0u)
+            << problems[0].message;
+    }
+    // Up to the limit a cell is read (and its problems, if any, named).
+    std::vector<SourceError> problems;
+    EXPECT_EQ(read_csv("t.csv", "1," + std::string(most_cell_bytes, 'B') + "\n", problems).size(),
+              1u);
+    EXPECT_TRUE(problems.empty());
+}
+
 TEST(QuestionSetImport, ProblemsNameTheirRows) {
     std::string csv = "round,category,value,phrase,clue,response\n";
     std::vector<std::string> rows;

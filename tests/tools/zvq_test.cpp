@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "line_breaks.h"
 #include "questions/question_data.h"
 #include "set_source.h"
+#include "word_list.h"
 
 namespace {
 
@@ -62,18 +64,53 @@ std::string fixture_set(const std::string& first_category = "RIVERS~RIVERS OF TH
     return s.str();
 }
 
-std::vector<SourceError> check_text(const std::string& text) {
+std::vector<SourceError> check_text(const std::string& text, const WordList* words = nullptr) {
     std::vector<SourceError> errors;
     CrossSetIndex index;
     const auto set = parse_question_set("fixture.zq", text, errors);
-    check_question_set(set, index, errors);
+    check_question_set(set, index, errors, words);
     return errors;
+}
+
+// The real word list, as `zvq check` reads it; a test that needs it fails
+// with the reason when it is missing.
+const WordList& debian_words() {
+    static std::string problem;
+    static const WordList words = load_word_list(problem);
+    EXPECT_TRUE(problem.empty()) << problem;
+    return words;
 }
 
 std::string replace_once(std::string text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// A fixture line (it replaces line 4, the first clue of RIVERS OF THE
+// WORLD) and what the checker says of it.
+struct LineCase {
+    std::string line;
+    std::string says;  // "" when the line passes
+    bool warning;
+};
+
+template <std::size_t N>
+void expect_line_cases(const std::string& good, const std::string& line,
+                       const LineCase (&cases)[N], const WordList* words = nullptr) {
+    for (const auto& c : cases) {
+        const auto problems = check_text(replace_once(good, line, c.line), words);
+        if (c.says.empty()) {
+            for (const auto& e : problems) ADD_FAILURE() << c.line << ": " << e.message;
+            continue;
+        }
+        const bool named = std::any_of(problems.begin(), problems.end(), [&](const SourceError& e) {
+            return e.line == 4 && e.warning == c.warning &&
+                   e.message.find(c.says) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << c.line << ": expected '" << c.says << "'"
+                           << (problems.empty() ? "" : "; first: " + problems[0].message);
+    }
 }
 
 TEST(QuestionSetTool, EveryShippedSetRoundTrips) {
@@ -96,11 +133,13 @@ TEST(QuestionSetTool, EveryShippedSetRoundTrips) {
 // No error, and no warning the editor has not marked as decided: the build
 // itself stops on errors only.
 TEST(QuestionSetTool, ShippedSetsPassTheChecker) {
+    const WordList& words = debian_words();
+    ASSERT_FALSE(words.words.empty());
     std::vector<SourceError> errors;
     CrossSetIndex index;
     for (const auto& path : shipped_sets()) {
         const auto set = parse_question_set(path.string(), read_text(path), errors);
-        check_question_set(set, index, errors);
+        check_question_set(set, index, errors, &words);
     }
     for (const auto& e : errors) {
         ADD_FAILURE() << e.path << ":" << e.line << ": " << (e.warning ? "warning: " : "")
@@ -156,19 +195,17 @@ TEST(QuestionSetTool, CheckerNamesEachProblemWithItsLine) {
 TEST(QuestionSetTool, EditorRulesAndTheirMarks) {
     const std::string good = fixture_set();
     const std::string line = "100 | WHAT IS THE | CLUE 00 OF>ROUND ONE | river AA~RIV";
-    struct Case {
-        std::string line;  // replaces the fixture's line 4
-        std::string says;  // "" when the line passes
-        bool warning;
-    };
-    const Case cases[] = {
+    const LineCase cases[] = {
         // Give-aways: a whole word, the start of a word, the long name.
         {"100 | WHAT IS A | THIS BOAT IS ROWED BY GONDOLIERS | GONDOLA", "give-away: GONDOLA",
          false},
-        {"100 | WHAT IS | THE BROWNING IS NAMED FOR HIM | louis-camille MAILLARD~BROWN", "", false},
+        {"100 | WHAT IS | THE BROWNING IS NAMED FOR HIM | louis-camille MAILLARD", "", false},
+        {"100 | WHAT IS | THE BROWNING IS NAMED FOR HIM | louis-camille MAILLARD~BROWN",
+         "give-away: BROWN", false},
         {"100 | WHO IS | A REACTION NAMED FOR MAILLARD | louis-camille MAILLARD",
          "give-away: MAILLARD", false},
-        {"100 | WHAT IS THE | THIS ONE FLOWS PAST CAIRO | NILE river~RIVER", "", false},
+        {"100 | WHAT IS THE | THIS ONE FLOWS PAST CAIRO | NILE river~RIVER", "give-away: RIVER",
+         false},
         {"100 | WHAT IS THE | THIS ONE FLOWS PAST CAIRO | RIVERINE", "", false},
         {"100 | WHAT IS A | A SMALL ONE | RIVER~NILE", "give-away: RIVER", false},
         {"100 | WHAT IS | FIND A DAY IN \"MONDAYS\" | MONDAY | decided giveaway", "", false},
@@ -178,7 +215,7 @@ TEST(QuestionSetTool, EditorRulesAndTheirMarks) {
         {"100 | WHAT IS | THE MOST OF IT | MOSTAR", "", false},
         // Small letters that tell an answer from a near miss.
         {"100 | WHO IS | A POLISH POPE | pope JOHN PAUL ii", "'ii' in small letters", true},
-        {"100 | WHO IS | A POLISH POPE | JOHN PAUL II~WOJTYLA", "", false},
+        {"100 | WHO IS | A POLISH POPE | JOHN PAUL II~WOJTYLA | decided numbered", "", false},
         {"100 | WHO IS | A TSAR | PETER the great", "'the great'", true},
         {"100 | WHO IS | A TSAR | PETER the GREAT", "", false},
         {"100 | WHO IS | A SINGER | HANK williams jr", "'jr'", true},
@@ -206,19 +243,107 @@ TEST(QuestionSetTool, EditorRulesAndTheirMarks) {
         {"100 | WHAT IS | A CLUE | ANSWER | kept tense", "'decided RULE...'", false},
         {"100 | WHAT IS | A CLUE | ANSWER | decided", "names no rule", false},
     };
-    for (const auto& c : cases) {
-        const auto problems = check_text(replace_once(good, line, c.line));
-        if (c.says.empty()) {
-            for (const auto& e : problems) ADD_FAILURE() << c.line << ": " << e.message;
-            continue;
-        }
-        const bool named = std::any_of(problems.begin(), problems.end(), [&](const SourceError& e) {
-            return e.line == 4 && e.warning == c.warning &&
-                   e.message.find(c.says) != std::string::npos;
-        });
-        EXPECT_TRUE(named) << c.line << ": expected '" << c.says << "'"
-                           << (problems.empty() ? "" : "; first: " + problems[0].message);
-    }
+    expect_line_cases(good, line, cases);
+}
+
+// The rules on a response's forms, each judged with the game's own matcher,
+// on fixture lines (line 4 again), with a small word list standing in for
+// Debian's.
+TEST(QuestionSetTool, FormRulesAndTheirMarks) {
+    const WordList words = word_list_from({"strawberry", "strawberries", "cranberry", "cranberries",
+                                           "millennium", "millennia", "tiger", "tigers", "go",
+                                           "gomoku", "gobang", "backgammon", "nozzle", "Gordon"});
+    // The fixture's responses made long enough to take none of those words.
+    const std::string good =
+        std::regex_replace(fixture_set(), std::regex("river ([A-F][A-E])~RIV"), "RIVER$1QZJ");
+    const std::string line = "100 | WHAT IS THE | CLUE 00 OF>ROUND ONE | RIVERAAQZJ";
+    const LineCase cases[] = {
+        // Number of the last word: Y to IES, UM to A, a stored plural's singular.
+        {"100 | WHAT IS A | THIS RED FRUIT WEARS ITS SEEDS OUTSIDE | STRAWBERRY",
+         "last word (STRAWBERRIES)", true},
+        {"100 | WHAT IS A | THIS RED FRUIT WEARS ITS SEEDS OUTSIDE | STRAWBERRy", "", false},
+        {"100 | WHAT ARE | TART RED FRUITS OF THE BOG | CRANBERRIES", "last word (CRANBERRY)",
+         true},
+        {"100 | WHAT IS A | A THOUSAND YEARS | MILLENNIUM", "last word (MILLENNIA)", true},
+        {"100 | WHAT IS A | A THOUSAND YEARS | MILLENNIum", "", false},
+        {"100 | WHAT IS A | ONE THOUSAND YEARS | MILLENNIUM | decided number", "", false},
+        {"100 | WHAT IS A | A STRIPED CAT | TIGER", "", false},
+        // A person's surname alone.
+        {"100 | WHO WAS | HER X-RAY 'PHOTO 51' SHOWED THE HELIX | ROSALIND FRANKLIN",
+         "surname alone (FRANKLIN)", true},
+        {"100 | WHO WAS | HER X-RAY 'PHOTO 51' SHOWED THE HELIX | rosalind FRANKLIN", "", false},
+        {"100 | WHO WAS | HE PAINTED THE MONA LISA | LEONARDO DA VINCI", "surname alone (DA VINCI)",
+         true},
+        {"100 | WHO WAS | HE CONQUERED PERSIA | ALEXANDER THE GREAT", "", false},
+        {"100 | WHO WAS | SHE FOUND POLONIUM | MARIE CURIE | decided surname", "", false},
+        {"100 | WHO WAS | SHE FOUND POLONIUM | marie CURIE | decided surname", "nothing to decide",
+         false},
+        // A numbered name and its neighbours.
+        {"100 | WHAT IS | THIS PROBE LEFT THE SOLAR SYSTEM | VOYAGER I",
+         "(VOYAGER II, VOYAGER III)", true},
+        {"100 | WHAT IS | THIS PROBE LEFT THE SOLAR SYSTEM | VOYAGER 1~VOYAGER ONE", "", false},
+        {"100 | WHO WAS | THE LIONHEART | RICHARD I~RICHARD 1", "RICHARD III", true},
+        {"100 | WHO WAS | HE HAD SIX WIVES | HENRY VIII~HENRY 8", "", false},
+        // A short form and the words it accepts; an abbreviation the rule
+        // below asks for is not one, and digits take no word.
+        {"100 | WHAT IS | THIS GAME OF STONES ON A GRID | GO~WEIQI",
+         "GO accepts 3 common English words, among them GOBANG, GOMOKU, BACKGAMMON", true},
+        {"100 | WHAT IS | THIS GAME OF STONES ON A GRID | WEIQI~GO | decided short", "", false},
+        {"100 | WHAT IS | THE MAORI CALL IT AOTEAROA | NZ", "NZ accepts 1 common English word",
+         true},
+        {"100 | WHAT IS | THE MAORI CALL IT AOTEAROA | NEW ZEALAND~NZ", "", false},
+        {"100 | WHAT IS | THE GAS YEAST GIVES OFF | CARBON DIOXIDE~CO2", "", false},
+        // Give-aways, wider: every form, and a word that begins or ends one.
+        {"100 | WHAT IS A | TEACHERS WRITE ON IT WITH STICKS OF CHALK | BLACKBOARD~CHALKBOARD",
+         "CHALK in CHALKBOARD", true},
+        {"100 | WHAT IS A | THE GREEK FOR 'HEAVY TONE' NAMES THIS VOICE | BARITONE",
+         "TONE in BARITONE", true},
+        {"100 | WHAT IS A | FILL ITS GRID WITH ANSWERS TO ACROSS AND DOWN CLUES | CROSSWORD",
+         "ACROSS in CROSSWORD", true},
+        {"100 | WHAT IS A | ITS CLUES GO ACROSS AND DOWN | CROSSWORD | decided giveaway", "",
+         false},
+        {"100 | WHAT IS A | THIS PRICKLY SCOTTISH EMBLEM | THISTLE", "", false},
+        // Abbreviations players type.
+        {"100 | WHAT IS | THE MAORI LANGUAGE IS OFFICIAL HERE | NEW ZEALAND", "abbreviation (NZ)",
+         true},
+        {"100 | WHAT IS | ITS FLAG HAS FIFTY STARS | UNITED STATES of america",
+         "abbreviation (USA, US)", true},
+        {"100 | WHAT IS THE | IT MEETS IN NEW YORK | UNITED NATIONS~UN", "", false},
+        {"100 | WHAT IS | A COUNTRY | UNITED KINGDOM | decided abbreviation", "", false},
+        // The tense of fictional and legendary people.
+        {"100 | WHO IS | GEORGES SIMENON WROTE 75 NOVELS ABOUT THIS DETECTIVE | MAIGRET",
+         "reads in the past (WROTE)", true},
+        {"100 | WHO IS | CONAN DOYLE CREATED THIS DETECTIVE | sherlock HOLMES",
+         "reads in the past (CREATED)", true},
+        {"100 | WHO IS | 75 NOVELS BY GEORGES SIMENON FOLLOW THIS DETECTIVE | MAIGRET", "", false},
+        {"100 | WHO IS | IN 2014 THE NOBEL COMMITTEE GAVE HER ITS PEACE PRIZE | malala YOUSAFZAI | "
+         "decided tense",
+         "", false},
+    };
+    expect_line_cases(good, line, cases, &words);
+    // Without the word list (as the build checks) the rules that need it are
+    // left out, and their marks are not called stale.
+    EXPECT_TRUE(
+        check_text(
+            replace_once(good, line, "100 | WHAT IS | A GAME OF STONES | WEIQI~GO | decided short"))
+            .empty());
+}
+
+// The word list is Debian's own: a missing or stand-in file is refused with
+// what to install.
+TEST(QuestionSetTool, WordListIsTheRealOne) {
+    EXPECT_GT(debian_words().words.size(), 50000u);
+    EXPECT_TRUE(debian_words().has("STRAWBERRIES"));
+    EXPECT_FALSE(debian_words().has("ITALY"));  // names are not common words
+    std::string problem;
+    EXPECT_TRUE(load_word_list(problem, "/nonexistent/words").words.empty());
+    EXPECT_NE(problem.find("wamerican"), std::string::npos) << problem;
+    const auto stand_in = std::filesystem::temp_directory_path() / "zvq_stand_in_words";
+    std::ofstream(stand_in) << "the\nstrawberries\ncranberries\n";
+    problem.clear();
+    EXPECT_TRUE(load_word_list(problem, stand_in.string()).words.empty());
+    EXPECT_NE(problem.find("is not the English word list"), std::string::npos) << problem;
+    std::filesystem::remove(stand_in);
 }
 
 // The mark is the source's own: the compiled set is the same without it.

@@ -12,8 +12,9 @@ const chromium = "/usr/bin/chromium";
 // Every wait is for a condition, with room for a slow, busy machine.
 const wait_ms = 60000;
 // The keyboard reads that make the game ready for the next key: about
-// 0.2 s of a waiting game at 18.2 ticks a second, as headless runs wait.
-const reads_when_ready = 4;
+// 0.2 s of a waiting game at 18.2 ticks a second (two looks a tick: one
+// that finds nothing, one that waits), as headless runs wait.
+const reads_when_ready = 8;
 
 // Runs `body(browser, site)` with a fresh browser profile and a server for
 // `siteDirectory`, closing both however it ends.

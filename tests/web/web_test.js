@@ -63,6 +63,108 @@ async function setUpOnePlayer(game) {
   await game.press("N");
 }
 
+// A person's pace: a look at a new screen (400 to 700 ms) before
+// answering it, 30 to 300 ms between the keys of a response; drawn from a
+// small generator of its own, so that a part repeats its gaps.
+function personPace(seed) {
+  let x = seed;
+  const next = () => (x = (x * 1103515245 + 12345) % 2147483648) / 2147483648;
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  return { look: () => sleep(400 + next() * 300), gap: () => sleep(30 + next() * 270) };
+}
+
+// For each clue of a set: its first line, its phrase key and the response
+// to type (tests/scenarios/answer_sheet.sh).
+function answerSheet(setName) {
+  const sheet = execFileSync("bash", [path.join(__dirname, "..", "scenarios", "answer_sheet.sh"),
+    process.env.ZOLTRIVA_ZVQ, path.join(gameDirectory, setName)], { encoding: "utf8" });
+  return new Map(sheet.trim().split("\n").map((line) => {
+    const [clue, key, response] = line.split("\t");
+    return [clue, { key, response }];
+  }));
+}
+
+// A one-player game at a person's pace, with the page's keyboard: `clues`
+// clues on the rows from `part` on, each rung in for, its phrase key, its
+// response and Enter typed with a person's gaps, not when the game waits.
+// Every first phrase key chooses the phrase, nothing reaches the response
+// line before it, the line shows what was typed and the response is right.
+// A bonus clue found on the way takes the smallest wager.
+async function playAtPersonsPace(browser, url, part, clues) {
+  const pace = personPace(part * 7919);
+  const game = await startGame(browser, url);
+  const keyboard = game.page.keyboard;
+  let seen = await game.waitForLog(/NUMBER OF PLAYERS/);
+  const next = async (pattern) => (seen = await game.waitForLog(pattern, seen + 1));
+  await pace.look();
+  await keyboard.press("1");
+  await next(/PLEASE TYPE YOUR NAME/);
+  await pace.look();
+  for (const key of ["A", "N", "N", "A"]) {
+    await keyboard.press(key);
+    await pace.gap();
+  }
+  await keyboard.press("Enter");
+  await next(/MALE OR FEMALE/);
+  await pace.look();
+  await keyboard.press("F");
+  await next(/\(Y\/N\)/);
+  await pace.look();
+  await keyboard.press("N");
+  const setName = game.log.find((line) => / questions /.test(line)).split(" ").pop();
+  const answers = answerSheet(setName);
+  const textAt = (line) => line.split(" ").slice(6).join(" ");
+  for (let i = 0; i < clues; ++i) {
+    await next(/ANNA CHOOSE A CATEGORY/);
+    await pace.look();
+    await keyboard.press(String(i % 6 + 1));
+    await next(/ANNA ENTER A WAGER/);
+    await pace.look();
+    await keyboard.press(String(part + Math.floor(i / 6)));
+    // The clue and the ring-in window's countdown, or a bonus clue's wager.
+    const shown = await next(/ text lib0 3 257 154 0:07$|WANT TO WAGER/);
+    await pace.look();
+    if (!/WANT TO WAGER/.test(game.log[shown])) {
+      await keyboard.press("Space");
+    } else if (game.log[shown].includes("($5 TO")) {
+      await keyboard.press("5");
+      await pace.gap();
+      await keyboard.press("Enter");
+    } else {
+      await keyboard.press("1");
+    }
+    const prompt = await next(/CHOOSE THE CORRECT PHRASE/);
+    // The clue's first line: under the last header (baseline 20) before it.
+    let header = prompt;
+    while (!/ text game0 3 \d+ 20 /.test(game.log[header])) --header;
+    const clue = textAt(game.log.slice(header + 1).find((line) => / text game0 3 /.test(line)));
+    const answer = answers.get(clue);
+    assert.ok(answer, `clue ${i + 1}: "${clue}" is not in ${setName}`);
+    await pace.gap();
+    await keyboard.press(answer.key);
+    const phrase = await next(/ text lib0 3 1 154 /);
+    for (const character of answer.response) {
+      await pace.gap();
+      await keyboard.press(character === " " ? "Space" : character);
+    }
+    await pace.gap();
+    await keyboard.press("Enter");
+    const verdict = await next(/\*\*\*  CORRECT QUESTION  \*\*\*|<<<  WRONG QUESTION  >>>/);
+    const line164 = / text lib0 3 \d+ 164 /;
+    const stray = game.log.slice(prompt + 1, phrase).filter((line) => line164.test(line));
+    const phraseKeys = game.log.slice(prompt + 1, phrase)
+        .filter((line) => line.endsWith(` key 0x3${answer.key} ${answer.key}`));
+    const typed = game.log.slice(phrase + 1, verdict).filter((line) => line164.test(line))
+        .map((line) => line.replace(/^\S+ text lib0 3 \d+ 164 /, "")).join("");
+    console.log(`clue ${i + 1}: key ${answer.key}, typed "${typed}", ${textAt(game.log[verdict])}`);
+    assert.deepEqual(stray, [], `clue ${i + 1}: a key before the phrase reached the response line`);
+    assert.equal(phraseKeys.length, 1, `clue ${i + 1}: the phrase key was not taken once`);
+    assert.equal(typed, answer.response, `clue ${i + 1}: the line shows what was not typed`);
+    assert.match(game.log[verdict], /CORRECT QUESTION/, `clue ${i + 1}: judged wrong`);
+  }
+  game.checkNoErrors();
+}
+
 const cases = {
   // The same keys give the desktop's screens, pixel for pixel.
   async screens(browser, url) {
@@ -243,6 +345,65 @@ const cases = {
     assert.ok(seconds(next) - seconds(running) < 1.5,
         `the game clock ran on while hidden: ${running} / ${next}`);
     game.checkNoErrors();
+  },
+
+  // Keys at a person's pace: 33 clues in three parts of eleven.
+  pace_1: (browser, url) => playAtPersonsPace(browser, url, 1, 11),
+  pace_2: (browser, url) => playAtPersonsPace(browser, url, 2, 11),
+  pace_3: (browser, url) => playAtPersonsPace(browser, url, 3, 11),
+  // The host's lines: the live region holds the clue while it is shown;
+  // with ?voice the browser's speech is asked to read it (a spy stands in
+  // for the speech, ending each line after 300 ms), and the ring-in window
+  // opens only once it has been read.
+  async voice(browser, url) {
+    const playClue = async (query) => {
+      const game = await openGamePage(browser, outputDirectory);
+      await game.page.evaluateOnNewDocument(() => {
+        window.zvSpoken = [];
+        window.zvSpokenEnded = [];
+        const spy = function (utterance) {
+          window.zvSpoken.push(utterance.text);
+          setTimeout(() => {
+            window.zvSpokenEnded.push(performance.now());
+            if (utterance.onend) utterance.onend();
+          }, 300);
+        };
+        Object.defineProperty(window.speechSynthesis, "speak", { value: spy });
+      });
+      await game.open(url, query);
+      await game.page.keyboard.press("x");
+      await setUpOnePlayer(game);
+      await game.waitForLog(/ say ANNA CHOOSE A CATEGORY$/);
+      await game.press("2");
+      await game.press("1");
+      const header = await game.waitForLog(/ say .* \$100$/);
+      const said = game.log[await game.waitForLog(/ say /, header + 1)];
+      const clue = said.replace(/^\S+ say /, "");
+      const region = await game.page.evaluate(
+          () => document.getElementById("spoken").textContent);
+      assert.ok(region.includes(clue), `the live region holds "${region}", not the clue`);
+      const live = await game.page.evaluate(() => {
+        const r = document.getElementById("spoken");
+        return [r.getAttribute("aria-live"), r.getBoundingClientRect().width];
+      });
+      assert.deepEqual(live, ["polite", 1]);
+      await game.waitForLog(/ 0:07$/);
+      const spoken = await game.page.evaluate(() => window.zvSpoken);
+      game.checkNoErrors();
+      return { game, clue, spoken };
+    };
+    const quiet = await playClue(headlessStart);
+    assert.deepEqual(quiet.spoken, [], "the browser's speech spoke with the voice off");
+    const voiced = await playClue(`${headlessStart}&voice`);
+    assert.ok(voiced.spoken.includes(voiced.clue.toLowerCase()),
+        `speechSynthesis.speak was not given the clue: ${voiced.spoken.join(" / ")}`);
+    // The window opened after the clue's line was read to its end.
+    const ended = await voiced.game.page.evaluate(() => window.zvSpokenEnded.length);
+    assert.ok(ended >= voiced.spoken.indexOf(voiced.clue.toLowerCase()) + 1,
+        "the ring-in window opened before the clue had been read");
+    const button = await voiced.game.page.evaluate(
+        () => document.getElementById("voice").getAttribute("aria-pressed"));
+    assert.equal(button, "true");
   },
 
   // The end of the game, orderly or on a fatal error, is said on the page,

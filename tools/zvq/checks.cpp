@@ -21,6 +21,7 @@ struct Checker {
     const QuestionSetSource& set;
     CrossSetIndex& index;
     std::vector<SourceError>& errors;
+    const WordList* words;
 
     void error(int line, const std::string& message) { errors.push_back({set.path, line, message}); }
 
@@ -122,7 +123,7 @@ void Checker::clue(const SourceCategory& c, const SourceClue& q) {
     response_markup(q);
     once(index.clues, q.line, "clue", q.clue);
     once(index.responses, q.line, "response", required(split(q.response, '~')[0]));
-    check_editor_rules(set.path, c, q, errors);
+    check_editor_rules(set.path, c, q, words, errors);
 }
 
 // The first significant character of a form: a capital, a digit, or 0.
@@ -224,8 +225,8 @@ std::string shown_response(const std::string& response) {
 }
 
 void check_question_set(const QuestionSetSource& set, CrossSetIndex& index,
-                        std::vector<SourceError>& errors) {
-    Checker checker{set, index, errors};
+                        std::vector<SourceError>& errors, const WordList* words) {
+    Checker checker{set, index, errors, words};
     for (int part = 0; part < 3; ++part) {
         for (const auto& category : set.parts[part]) {
             checker.category(part, category);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "set_source.h"
+#include "word_list.h"
 
 // Where a text was first seen, for the checks across sets.
 using SeenTexts = std::map<std::string, std::string>;
@@ -20,8 +21,11 @@ struct CrossSetIndex {
 };
 
 // Checks one set; `index` remembers its texts for the sets checked after it.
+// `words`, Debian's word list, serves the editor's rules that try common
+// words (short forms, the number of the last word); without it they are left
+// out, as the build leaves them (it stops on errors only).
 void check_question_set(const QuestionSetSource& set, CrossSetIndex& index,
-                        std::vector<SourceError>& errors);
+                        std::vector<SourceError>& errors, const WordList* words = nullptr);
 
 // The game's width rules, shared by the checks and their tests.
 // Game font 0 at the clue screen's pitch: 9 pixels a character, 4 a space.

@@ -87,6 +87,6 @@ bool write_contact_sheet(const QuestionSetSource& set, const std::string& game_d
     show_clue(question_rounds[0].clue[final_slot][0], play_ink, final_slot, no_board_row);
     sheet.take(0, sheet_rows - 1);
     platform::reset_platform();
-    return platform::write_png(png_path, sheet.px.data(), ContactSheet::width,
-                               ContactSheet::height);
+    return platform::write_png(png_path, sheet.px.data(), ContactSheet::width, ContactSheet::height)
+        .empty();
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "checks.h"
+#include "questions/question_data.h"
 
 namespace {
 
@@ -61,10 +62,14 @@ std::string fitting_label(const std::vector<std::string>& words) {
     return best;
 }
 
+// More characters than a board label line ever holds (each is at least
+// six pixels wide in a column of 48).
+constexpr std::size_t label_line_most = 8;
+
 // The longest beginning of `word` that fits a line with a full stop after it.
 std::string shortened(const std::string& word) {
     if (board_label_line_fits(word)) return word;
-    for (std::size_t n = word.size(); n > 1; --n) {
+    for (std::size_t n = std::min(word.size(), label_line_most + 1); n > 1; --n) {
         const std::string cut = word.substr(0, n - 1) + ".";
         if (board_label_line_fits(cut)) return cut;
     }
@@ -102,7 +107,7 @@ std::string derived_label(const std::string& name) {
 }  // namespace
 
 std::vector<CsvRecord> read_csv(const std::string& path, const std::string& text,
-                                std::vector<SourceError>& errors) {
+                                std::vector<SourceError>& errors, bool* stopped) {
     std::vector<CsvRecord> records;
     CsvRecord record{1, {}};
     std::string field;
@@ -123,6 +128,15 @@ std::vector<CsvRecord> read_csv(const std::string& path, const std::string& text
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
         const bool crlf = ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        if (field.size() > most_cell_bytes) {
+            errors.push_back({path, record.row,
+                              "column " + std::to_string(record.fields.size() + 1) +
+                                  " holds more than " + std::to_string(most_cell_bytes) +
+                                  " characters, more than any field could (a clue holds " +
+                                  std::to_string(clue_bytes - 1) + ")"});
+            if (stopped != nullptr) *stopped = true;
+            return {};
+        }
         if (quoted) {
             if (ch == '"' && i + 1 < text.size() && text[i + 1] == '"') {
                 field += '"';
@@ -252,7 +266,9 @@ struct Importer {
 
 ImportedSet import_csv(const std::string& path, const std::string& text,
                        std::vector<SourceError>& errors) {
-    auto records = read_csv(path, text, errors);
+    ImportedSet set;
+    auto records = read_csv(path, text, errors, &set.refused);
+    if (set.refused) return set;
     if (!records.empty() && !records[0].fields.empty() &&
         lower(trim(records[0].fields[0])) == "round") {
         records.erase(records.begin());  // the heading row
@@ -260,7 +276,6 @@ ImportedSet import_csv(const std::string& path, const std::string& text,
     Importer importer{path, errors, {}};
     for (const auto& r : records) importer.add(r);
 
-    ImportedSet set;
     const auto emit = [&](const std::string& line, int row) {
         set.source += line + "\n";
         set.row_of_line.push_back(row);

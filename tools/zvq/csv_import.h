@@ -10,6 +10,7 @@
 #include "set_source.h"
 
 struct ImportedSet {
+    bool refused = false;          // the CSV could not be read through (the problem says why)
     std::string source;            // the .zq text
     std::vector<int> row_of_line;  // the CSV row of each source line (1-based; 0: none)
 };
@@ -23,9 +24,13 @@ struct CsvRecord {
 
 // RFC 4180: fields split by commas, quoted with '"' ("" inside a quoted
 // field is one '"'), records ended by CRLF or LF; a quoted field may hold
-// line ends. An unclosed quote is added to `errors`.
+// line ends. An unclosed quote is added to `errors`. A cell longer than
+// most_cell_bytes, more than any field could hold, stops the reading there:
+// its row and column are added to `errors`, no record is returned and
+// `*stopped` becomes true.
+inline constexpr std::size_t most_cell_bytes = 1000;
 std::vector<CsvRecord> read_csv(const std::string& path, const std::string& text,
-                                std::vector<SourceError>& errors);
+                                std::vector<SourceError>& errors, bool* stopped = nullptr);
 
 // A category name for the source: a name with `~` is taken as written
 // (label~long name); otherwise the board label is made from the name's words

@@ -9,11 +9,18 @@
 #include <vector>
 
 #include "set_source.h"
+#include "word_list.h"
 
-// The words of four or more letters of the response's first form (its
+// The words of four or more letters of any of the response's forms (their
 // capitals, as typed) that stand in the clue or the category's long name as a
 // whole word or as the start of a word.
 std::vector<std::string> give_away_words(const std::string& category_name, const SourceClue& clue);
+
+// A word of four or more letters of the clue or the category's long name that
+// begins or ends a longer word of a response form (TONE in BARITONE), or a
+// piece of five or more that ends the one and begins the other (CROSS of
+// ACROSS in CROSSWORD), each as "WORD in RESPONSEWORD".
+std::vector<std::string> give_away_parts(const std::string& category_name, const SourceClue& clue);
 
 // The distinguishing parts (roman numerals, THE GREAT, JR, ELDER...) that the
 // response holds in small letters, which a player may leave out.
@@ -23,6 +30,14 @@ std::vector<std::string> optional_distinctions(const std::string& response);
 // (WHAT IS, WHO IS...), or "" when the phrase and the clue agree.
 std::string past_tense_sign(int phrase, const std::string& clue);
 
-// Applies the three rules and the line's mark to one clue.
+// A past verb anywhere in a clue without a present one, under a phrase that
+// asks for a living, fictional or legendary person (WHO IS, WHO ARE...):
+// "SIMENON WROTE 75 NOVELS ABOUT THIS DETECTIVE". "" when the clue already
+// reads in the past by `past_tense_sign`, or does not.
+std::string past_for_person(int phrase, const std::string& clue);
+
+// Applies the rules and the line's mark to one clue. Without `words` the
+// rules that need the word list (number, short) are left out.
 void check_editor_rules(const std::string& path, const SourceCategory& category,
-                        const SourceClue& clue, std::vector<SourceError>& problems);
+                        const SourceClue& clue, const WordList* words,
+                        std::vector<SourceError>& problems);

@@ -1,6 +1,8 @@
 // zvq: the question-set tool.
 //
-//   zvq check [--strict] SET.zq...  check sets (also against each other);
+//   zvq check [--strict] SET.zq...  check sets (also against each other)
+//                                   with every editor's rule, those that
+//                                   try Debian's word list too;
 //                                   --strict fails on undecided warnings too
 //   zvq compile SET.zq OUT.zvq   compile one set
 //   zvq decompile IN.zvq [OUT]   write a question file back as source
@@ -15,8 +17,10 @@
 // Problems are printed as FILE:LINE: message (FILE:LINE: warning: message for
 // an editor's warning); an error exits with 1, and so does a warning under
 // --strict. The build fails on errors only.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -29,22 +33,49 @@
 #include "decompile.h"
 #include "encoder.h"
 #include "set_source.h"
+#include "word_list.h"
 
 namespace {
 
-bool read_file(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
+// The whole of a file, or false with `*problem` saying why not: a
+// directory reads as nothing on some systems and must not pass for an
+// empty set.
+bool read_file(const std::string& path, std::string& text, std::string* problem = nullptr) {
+    std::string cause;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) cause = "is a directory";
+    std::ifstream in;
+    if (cause.empty()) in.open(path, std::ios::binary);
+    if (cause.empty() && !in) cause = std::strerror(errno);
+    if (cause.empty()) {
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        if (in.bad()) cause = std::strerror(errno);
+        text = buffer.str();
+    }
+    if (problem != nullptr) *problem = cause;
+    return cause.empty();
 }
 
+// "PATH: cannot be read: CAUSE" on standard error; the exit status.
+int cannot_read(const std::string& path, const std::string& cause) {
+    std::cerr << path << ": cannot be read: " << cause << "\n";
+    return 1;
+}
+
+// Writes `bytes` to `path`, written through (a FIFO or a terminal takes them
+// as they come); false, with "PATH: cannot be written: CAUSE" on standard
+// error, when they did not all reach it (a directory, a full disk).
 bool write_file(const std::string& path, const std::string& bytes) {
+    errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (out) out.flush();
+    if (out) out.close();
+    if (!out.fail()) return true;
+    std::cerr << path << ": cannot be written: " << (errno != 0 ? std::strerror(errno) : "failed")
+              << "\n";
+    return false;
 }
 
 // Prints every problem; true when none of them fails the run.
@@ -61,17 +92,18 @@ bool report(const std::vector<SourceError>& errors, bool strict) {
 // Parses and checks every set; false when any has an error (or, when
 // strict, a warning).
 bool check_all(const std::vector<std::string>& paths, std::vector<QuestionSetSource>& sets,
-               bool strict = false) {
+               bool strict = false, const WordList* words = nullptr) {
     std::vector<SourceError> errors;
     CrossSetIndex index;
     for (const auto& path : paths) {
         std::string text;
-        if (!read_file(path, text)) {
-            errors.push_back({path, 0, "cannot be read"});
+        std::string cause;
+        if (!read_file(path, text, &cause)) {
+            errors.push_back({path, 0, "cannot be read: " + cause});
             continue;
         }
         sets.push_back(parse_question_set(path, text, errors));
-        check_question_set(sets.back(), index, errors);
+        check_question_set(sets.back(), index, errors, words);
     }
     return report(errors, strict);
 }
@@ -100,20 +132,15 @@ int build(const std::string& dir, const std::vector<std::string>& paths) {
             return 1;
         }
         const std::string out = dir + "/z" + std::to_string(number) + ".zvq";
-        if (!write_file(out, compiled(set))) {
-            std::cerr << out << ": cannot be written\n";
-            return 1;
-        }
+        if (!write_file(out, compiled(set))) return 1;
     }
     return 0;
 }
 
 int decompile(const std::string& in, const std::string& out) {
     std::string bytes;
-    if (!read_file(in, bytes)) {
-        std::cerr << in << ": cannot be read\n";
-        return 1;
-    }
+    std::string cause;
+    if (!read_file(in, bytes, &cause)) return cannot_read(in, cause);
     static QuestionRound rounds[2];
     if (decode_question_image(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
                               rounds) != 0) {
@@ -130,12 +157,11 @@ int decompile(const std::string& in, const std::string& out) {
 
 int import(const std::string& csv, const std::string& out) {
     std::string text;
-    if (!read_file(csv, text)) {
-        std::cerr << csv << ": cannot be read\n";
-        return 1;
-    }
+    std::string cause;
+    if (!read_file(csv, text, &cause)) return cannot_read(csv, cause);
     std::vector<SourceError> problems;
     const auto imported = import_csv(csv, text, problems);
+    if (imported.refused) return report(problems, false) ? 0 : 1;
     std::vector<SourceError> found;
     CrossSetIndex index;
     check_question_set(parse_question_set(csv, imported.source, found), index, found);
@@ -182,8 +208,15 @@ int main(int argc, char** argv) {
         const bool strict = rest[0] == "--strict";
         if (strict) rest.erase(rest.begin());
         if (rest.empty()) return usage();
+        // All the editor's rules, those that try common words too.
+        std::string problem;
+        const WordList words = load_word_list(problem);
+        if (!problem.empty()) {
+            std::cerr << "zvq: " << problem << "\n";
+            return 1;
+        }
         std::vector<QuestionSetSource> sets;
-        return check_all(rest, sets, strict) ? 0 : 1;
+        return check_all(rest, sets, strict, &words) ? 0 : 1;
     }
     if (command == "compile" && rest.size() == 2) {
         std::vector<QuestionSetSource> sets;

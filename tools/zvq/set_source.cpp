@@ -12,7 +12,8 @@ const char* const source_phrase_names[18] = {
     "WHO WAS",  "WHO WAS THE", "WHO ARE",    "WHO ARE THE", "WHO WERE", "WHO WERE THE",
 };
 
-const char* const decided_rule_names[3] = {"giveaway", "small", "tense"};
+const char* const decided_rule_names[8] = {"giveaway", "small",    "tense", "number",
+                                           "surname",  "numbered", "short", "abbreviation"};
 
 namespace {
 
@@ -67,7 +68,11 @@ struct Parser {
             if (known) {
                 rules.push_back(word);
             } else {
-                error("'" + word + "' is not a rule to decide (giveaway, small or tense)");
+                std::string names;
+                for (const char* name : decided_rule_names) {
+                    names += (names.empty() ? "" : ", ") + std::string(name);
+                }
+                error("'" + word + "' is not a rule to decide (" + names + ")");
             }
         }
         if (rules.empty() && field == "decided") error("'decided' names no rule");

@@ -10,7 +10,7 @@ struct SourceClue {
     std::string clue;
     std::string response;
     // The editor's rules the line's mark keeps on purpose (`decided giveaway`,
-    // `decided small`, `decided tense`); the compiled set never sees them.
+    // `decided small`, `decided tense`...); the compiled set never sees them.
     std::vector<std::string> decided;
 };
 
@@ -37,7 +37,7 @@ struct SourceError {
 };
 
 // The rules a clue line's mark may name.
-extern const char* const decided_rule_names[3];
+extern const char* const decided_rule_names[8];
 
 // The eighteen question phrases as written in sources (without the trailing
 // space); the two empty ones have placeholder names.

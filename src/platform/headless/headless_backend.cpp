@@ -28,6 +28,7 @@
 #include "platform/platform_internal.h"
 #include "platform/setup.h"
 #include "platform/speaker_renderer.h"
+#include "platform/speech/speech_track.h"
 
 namespace platform {
 namespace {
@@ -71,7 +72,7 @@ class HeadlessBackend final : public Backend {
     void type_next_character();
     void deliver(Keystroke key);
     void take_shot(const std::string& name);
-    bool save_screen(const std::string& name);
+    std::string save_screen(const std::string& name);
     void render_wav_until(GameTime when);
 
     HeadlessOptions options_;
@@ -102,7 +103,7 @@ HeadlessBackend::HeadlessBackend(const HeadlessOptions& options) : options_(opti
     if (!options.wav_path.empty()) {
         wav_ = std::make_unique<WavFile>();
         if (!wav_->open(options.wav_path, SpeakerRenderer::sample_rate_hz)) {
-            fail("cannot create the sound file " + options.wav_path);
+            fail("cannot create the sound file " + options.wav_path + ": " + wav_->problem());
         }
     }
 }
@@ -153,6 +154,7 @@ bool HeadlessBackend::run_due_timed(bool at_keyboard_poll) {
 }
 
 void HeadlessBackend::idle_until(GameTime deadline) {
+    voice_poll();
     if (deadline <= now_) return;
     if (deadline - last_poll_ > stall_cycles) fail(no_reading_message);
     if (run_due_timed(false)) return;
@@ -246,17 +248,20 @@ void HeadlessBackend::deliver(Keystroke key) {
     push_key(key.character, key.scan_code);
 }
 
-// Writes the screen as NAME.png in the screenshot directory, if there is one.
-bool HeadlessBackend::save_screen(const std::string& name) {
-    if (options_.shots_directory.empty()) return true;
+// Writes the screen as NAME.png in the screenshot directory, if there is
+// one: "", or the message that says it could not be.
+std::string HeadlessBackend::save_screen(const std::string& name) {
+    if (options_.shots_directory.empty()) return "";
     std::vector<uint32_t> pixels(static_cast<std::size_t>(screen_width_px) * screen_height_px);
     screen_to_rgb(pixels.data());
-    return write_png(options_.shots_directory + "/" + name + ".png", pixels.data(), screen_width_px,
-                     screen_height_px);
+    const std::string problem = write_png(options_.shots_directory + "/" + name + ".png",
+                                          pixels.data(), screen_width_px, screen_height_px);
+    return problem.empty() ? "" : "cannot write the screenshot " + name + ".png: " + problem;
 }
 
 void HeadlessBackend::take_shot(const std::string& name) {
-    if (!save_screen(name)) fail("cannot write the screenshot " + name + ".png");
+    const std::string lost = save_screen(name);
+    if (!lost.empty()) fail(lost);
     log_event("shot", "%s", name.c_str());
     record_command("shot %s", name.c_str());
 }
@@ -277,7 +282,9 @@ void HeadlessBackend::render_wav_until(GameTime when) {
         const uint64_t left = target - renderer_.samples_rendered();
         const std::size_t count =
             left < wav_chunk_samples ? static_cast<std::size_t>(left) : wav_chunk_samples;
+        const uint64_t first = renderer_.samples_rendered();
         renderer_.render(samples, count);
+        if (options_.speech != nullptr) options_.speech->mix(first, samples, count);
         wav_->append(samples, count);
     }
 }
@@ -286,12 +293,11 @@ void HeadlessBackend::render_wav_until(GameTime when) {
 // is lost ends an orderly run with status 1; a run already ending on a
 // fatal error keeps its one line.
 void HeadlessBackend::shutting_down(int status) {
-    std::string lost;
-    if (!save_screen("exit")) lost = "cannot write the screenshot exit.png";
+    std::string lost = save_screen("exit");
     if (wav_ != nullptr) {
         render_wav_until(now_);
         if (!wav_->finish() && lost.empty())
-            lost = "cannot write the sound file " + options_.wav_path;
+            lost = "cannot write the sound file " + options_.wav_path + ": " + wav_->problem();
         wav_.reset();
     }
     if (!lost.empty() && status == 0) fail(lost);

@@ -2,9 +2,15 @@
 #include "platform/headless/png_file.h"
 
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
+
+#include "platform/replaced_files.h"
 
 namespace platform {
 namespace {
@@ -35,7 +41,7 @@ bool write_rows(PngWriter& writer, const std::vector<png_bytep>& rows, int width
 
 }  // namespace
 
-bool write_png(const std::string& path, const uint32_t* pixels, int width, int height) {
+std::string write_png(const std::string& path, const uint32_t* pixels, int width, int height) {
     std::vector<png_byte> bytes(static_cast<std::size_t>(width) * height * 3);
     for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
         bytes[i * 3] = static_cast<png_byte>(pixels[i] >> 16);
@@ -45,22 +51,36 @@ bool write_png(const std::string& path, const uint32_t* pixels, int width, int h
     std::vector<png_bytep> rows(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) rows[y] = &bytes[static_cast<std::size_t>(y) * width * 3];
 
-    const std::string temporary = path + ".part";
+    std::string problem;
+    const std::string target = replace_target(path, &problem);
+    if (target.empty()) return problem;
+    std::string temporary;
+    const int descriptor = create_temporary_beside(target, &temporary);
+    if (descriptor < 0) return std::strerror(errno);
+    errno = 0;
     bool written = false;
     {
         PngWriter writer;
-        writer.file = std::fopen(temporary.c_str(), "wb");
-        if (writer.file == nullptr) return false;
+        writer.file = fdopen(descriptor, "wb");
+        if (writer.file == nullptr) close(descriptor);
         writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
         if (writer.png != nullptr) writer.info = png_create_info_struct(writer.png);
-        written = writer.info != nullptr && write_rows(writer, rows, width, height);
-        if (written && std::fflush(writer.file) != 0) written = false;
+        written = writer.file != nullptr && writer.info != nullptr &&
+                  write_rows(writer, rows, width, height) && std::fflush(writer.file) == 0 &&
+                  fchmod(fileno(writer.file), 0644) == 0;
+        if (!written) problem = errno != 0 ? std::strerror(errno) : "cannot be written";
+        if (writer.file != nullptr && std::fclose(writer.file) != 0 && written) {
+            written = false;
+            problem = std::strerror(errno);
+        }
+        writer.file = nullptr;
     }
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
+    if (written && std::rename(temporary.c_str(), target.c_str()) != 0) {
+        written = false;
+        problem = std::strerror(errno);
     }
-    return true;
+    if (!written) std::remove(temporary.c_str());
+    return written ? "" : problem;
 }
 
 }  // namespace platform

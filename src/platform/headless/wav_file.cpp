@@ -1,6 +1,14 @@
 // WAV writing: a RIFF header whose sizes are filled in at the end.
 #include "platform/headless/wav_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/replaced_files.h"
+
 namespace platform {
 namespace {
 
@@ -22,13 +30,23 @@ void put32(uint8_t* at, uint32_t value) {
 }  // namespace
 
 bool WavFile::open(const std::string& path, uint32_t sample_rate_hz) {
-    path_ = path;
-    temporary_ = path + ".part";
     rate_ = sample_rate_hz;
     samples_ = 0;
     failed_ = false;
-    file_ = std::fopen(temporary_.c_str(), "wb");
-    if (file_ == nullptr) return false;
+    path_ = replace_target(path, &problem_);
+    if (path_.empty()) return false;
+    const int descriptor = create_temporary_beside(path_, &temporary_);
+    if (descriptor < 0) {
+        problem_ = std::strerror(errno);
+        return false;
+    }
+    file_ = fdopen(descriptor, "wb");
+    if (file_ == nullptr) {
+        problem_ = std::strerror(errno);
+        close(descriptor);
+        std::remove(temporary_.c_str());
+        return false;
+    }
     write_header();
     return !failed_;
 }
@@ -40,7 +58,7 @@ void WavFile::append(const int16_t* samples, std::size_t count) {
         const std::size_t chunk = count < 1024 ? count : 1024;
         for (std::size_t i = 0; i < chunk; ++i)
             put16(bytes + 2 * i, static_cast<uint16_t>(samples[i]));
-        if (std::fwrite(bytes, bytes_per_sample, chunk, file_) != chunk) failed_ = true;
+        if (std::fwrite(bytes, bytes_per_sample, chunk, file_) != chunk) note_failure();
         samples += chunk;
         count -= chunk;
         samples_ += chunk;
@@ -49,15 +67,21 @@ void WavFile::append(const int16_t* samples, std::size_t count) {
 
 bool WavFile::finish() {
     if (file_ == nullptr) return false;
-    if (std::fseek(file_, 0, SEEK_SET) != 0) failed_ = true;
+    if (std::fseek(file_, 0, SEEK_SET) != 0) note_failure();
     write_header();
-    if (std::fclose(file_) != 0) failed_ = true;
-    file_ = nullptr;
-    if (failed_ || std::rename(temporary_.c_str(), path_.c_str()) != 0) {
-        std::remove(temporary_.c_str());
-        return false;
+    if (std::fflush(file_) != 0 || fchmod(fileno(file_), 0644) != 0) failed_ = true;
+    if (failed_ && problem_.empty()) problem_ = std::strerror(errno);
+    if (std::fclose(file_) != 0 && !failed_) {
+        failed_ = true;
+        problem_ = std::strerror(errno);
     }
-    return true;
+    file_ = nullptr;
+    if (!failed_ && std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+        failed_ = true;
+        problem_ = std::strerror(errno);
+    }
+    if (failed_) std::remove(temporary_.c_str());
+    return !failed_;
 }
 
 WavFile::~WavFile() {
@@ -81,7 +105,12 @@ void WavFile::write_header() {
     put16(header + 32, bytes_per_sample);
     put16(header + 34, 16);  // bits a sample
     put32(header + 40, data_bytes);
-    if (std::fwrite(header, 1, header_bytes, file_) != header_bytes) failed_ = true;
+    if (std::fwrite(header, 1, header_bytes, file_) != header_bytes) note_failure();
+}
+
+void WavFile::note_failure() {
+    if (!failed_) problem_ = std::strerror(errno);
+    failed_ = true;
 }
 
 }  // namespace platform

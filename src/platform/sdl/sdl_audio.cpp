@@ -62,26 +62,34 @@ void SdlAudio::close() {
 
 void SdlAudio::change(GameTime when, uint16_t divisor, bool sounding) {
     if (!available_) return;
-    if (device_ == 0) {
-        // Asleep, the speaker is at rest: only a tone needs the device. One
-        // that cannot be opened again leaves the game silent, as at the start.
-        if (!sounding) return;
-        available_ = open_device();
-        if (!available_) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return;
-        }
-    }
+    // Asleep, the speaker is at rest: only a tone needs the device.
+    if (device_ == 0 && (!sounding || !wake_device())) return;
     SDL_LockAudioDevice(device_);
     queued_.push_back(Change{when, divisor, sounding});
     SDL_UnlockAudioDevice(device_);
 }
 
+// One that cannot be opened again leaves the game silent, as at the start.
+bool SdlAudio::wake_device() {
+    available_ = open_device();
+    if (!available_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return available_;
+}
+
 void SdlAudio::idle() {
-    if (device_ == 0) return;
+    const bool speech = speech_ != nullptr && speech_->waiting();
+    // With no device the voice is not heard, and reads no longer than it
+    // takes to synthesise.
+    if (speech && !available_) speech_->clear();
+    if (device_ == 0 && (!speech || !available_ || !wake_device())) return;
+    // With the host's voice on the device stays awake: a sound server may
+    // take seconds to play a woken stream (PulseAudio: 2 s, measured), and
+    // a line must be heard when it is said.
+    if (speech_ != nullptr) return;
     const uint64_t sleep_after = SDL_GetPerformanceFrequency() * sleep_after_ms_ / 1000;
     SDL_LockAudioDevice(device_);
-    const bool silent = queued_.empty() && SDL_GetPerformanceCounter() - last_sound_ >= sleep_after;
+    const bool silent = !speech && queued_.empty() &&
+                        SDL_GetPerformanceCounter() - last_sound_ >= sleep_after;
     SDL_UnlockAudioDevice(device_);
     if (silent) sleep_device();
 }
@@ -128,6 +136,7 @@ void SdlAudio::fill(int16_t* samples, std::size_t count) {
     }
     queued_.clear();
     renderer_.render(samples, count);
+    if (speech_ != nullptr) speech_->mix(samples, count);
     if (std::any_of(samples, samples + count, [](int16_t sample) { return sample != 0; })) {
         last_sound_ = SDL_GetPerformanceCounter();
     }

@@ -9,7 +9,7 @@
 // The device sleeps while the speaker is silent: after a few seconds of
 // nothing but silence it is closed, so neither the program nor the sound
 // server wakes hundreds of times a second at a still prompt, and a tone
-// opens it again at once. Opening takes a few milliseconds, less than the
+// opens it again at once. With the host's voice on it never sleeps. Opening takes a few milliseconds, less than the
 // render delay, so the tone still starts where it belongs; it starts and
 // ends on silence, so there is no click.
 #pragma once
@@ -21,6 +21,7 @@
 
 #include "platform/platform.h"
 #include "platform/speaker_renderer.h"
+#include "platform/speech/speech_queue.h"
 
 namespace platform {
 
@@ -40,6 +41,8 @@ class SdlAudio {
     void close();
     ~SdlAudio() { close(); }
 
+    // The host's voice, played beside the speaker as it comes (before open).
+    void set_speech(SpeechQueue* speech) { speech_ = speech; }
     void change(GameTime when, uint16_t divisor, bool sounding);
     // Called while the game waits: puts the device to sleep once the
     // speaker has been silent long enough.
@@ -59,12 +62,14 @@ class SdlAudio {
     };
 
     bool open_device();
+    bool wake_device();
     void sleep_device();
     static void callback(void* self, Uint8* stream, int bytes);
     void fill(int16_t* samples, std::size_t count);
     GameTime game_time_now() const;
 
     uint64_t sleep_after_ms_;       // the silence that puts the device to sleep
+    SpeechQueue* speech_ = nullptr;  // the host's voice, or none
     bool available_ = false;        // there is a device to open
     SDL_AudioDeviceID device_ = 0;  // the open device, 0 for none or asleep
     // Shared with the callback, under the device's lock:

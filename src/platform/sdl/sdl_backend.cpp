@@ -13,6 +13,7 @@
 // With --replay the keys come from a recording instead, at their real pace.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +134,7 @@ SdlBackend::SdlBackend(const SdlOptions& options) : start_time_(host_time_of_day
     // A replay takes its pad events from the recording.
     if (options.gamepads && !replaying_) pads_.open();  // without: no pads
     clock_origin_ = SDL_GetPerformanceCounter();
+    audio_.set_speech(options.speech);
     audio_.open(clock_origin_);  // no device: the game runs silently
 }
 
@@ -155,6 +157,7 @@ void SdlBackend::catch_up(GameTime host, GameTime deadline) {
 
 void SdlBackend::idle_until(GameTime deadline) {
     display_.present_if_changed();
+    voice_poll();
     audio_.idle();
     if (deadline <= now_) return;
     if (replaying_) {
@@ -380,6 +383,12 @@ std::unique_ptr<Backend> make_sdl_backend(const SdlOptions& options) {
 }
 
 std::string user_save_directory() {
+    // A relative (or empty) XDG_DATA_HOME is to be ignored, by the XDG base
+    // directory rules, as if unset: the data directory is then
+    // ~/.local/share. SDL would take it relative to wherever the game was
+    // started.
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    if (data_home != nullptr && data_home[0] != '/') unsetenv("XDG_DATA_HOME");
     char* path = SDL_GetPrefPath("zoltriva", "zoltriva");
     if (path == nullptr) return {};
     std::string directory(path);

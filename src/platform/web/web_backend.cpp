@@ -102,6 +102,7 @@ GameTime WebBackend::now() {
 }
 
 void WebBackend::idle_until(GameTime deadline) {
+    voice_poll();
     if (!clock_running_) {
         clock_origin_ms_ = emscripten_get_now();
         clock_running_ = true;

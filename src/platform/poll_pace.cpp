@@ -1,0 +1,47 @@
+// How the game's polls spend game time.
+//
+// On the PC a pass of a polling loop took a few microseconds: a loop saw
+// every clock tick at the tick and every key the moment it came, and a
+// single look at the keyboard or the clock cost nothing. Here game time
+// moves only while the game waits, so a poll that finds nothing must not
+// wait by itself, or every look would cost a tick. It waits only when the
+// game looks at the same thing again (the keyboard, or the clock) and
+// nothing new has come since it last found nothing there: the game is then
+// in a loop, and every further pass at this moment would find the same.
+// Something new is a clock tick (the tick hook may have changed anything
+// the game watches) or input; and a wait ends on news, so the look that
+// waited does not count as one that found nothing: the game may look at
+// everything once more before the next wait, as on the PC it would have
+// seen a key the moment it came, whatever it looked at when it came.
+#include "platform/platform_internal.h"
+
+namespace platform {
+namespace {
+
+constexpr int poll_kinds = 2;
+// For each kind: a look found nothing since the last news.
+bool found_nothing[poll_kinds] = {false, false};
+
+int index_of(Poll kind) {
+    return kind == Poll::keyboard ? 0 : 1;
+}
+
+}  // namespace
+
+void note_news() {
+    for (bool& nothing : found_nothing) nothing = false;
+}
+
+bool looked_in_vain(Poll kind) {
+    return found_nothing[index_of(kind)];
+}
+
+void note_nothing_found(Poll kind) {
+    found_nothing[index_of(kind)] = true;
+}
+
+void reset_poll_pace() {
+    note_news();
+}
+
+}  // namespace platform
