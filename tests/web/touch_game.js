@@ -202,20 +202,15 @@ function recentTexts(log, lines) {
   return texts;
 }
 
-// Taps the phrase key until the phrase stands on the screen. (A key that
-// comes while the response entry polls a second time in one pass is taken
-// as typed text instead, a fault of the entry's loop; the stray character
-// does not keep a right response from counting.)
+// Taps the phrase key; the phrase stands on the screen at once, wherever in
+// the entry's pass the tap comes.
 async function choosePhrase(touch, key) {
-  for (let tries = 0; tries < 12; ++tries) {
-    const from = touch.game.log.length;
-    // Each try a little later in the game's pass, as a person's would be.
-    await touch.step(7 * tries + 1);
-    await touch.tapKey(key);
-    await touch.step(300);
-    if (touch.game.logged(/ text lib0 3 1 154 /, from)) return;
+  const from = touch.game.log.length;
+  await touch.tapKey(key);
+  await touch.step(300);
+  if (!touch.game.logged(/ text lib0 3 1 154 /, from)) {
+    throw new Error(`the phrase key ${key} was not taken:\n${touch.game.log.slice(from).join("\n")}`);
   }
-  throw new Error(`the phrase key ${key} was never taken`);
 }
 
 // Plays the rest of a one-player game as `name` on the touch controls, to
