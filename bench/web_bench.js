@@ -1,5 +1,6 @@
-// Times the browser version in headless Chromium: page load to the title
-// page drawn (five loads), then the renderer process's processor time over
+// Times the browser version in headless Chromium: a blank page's processor
+// time over 10 s, page load to the title page drawn (five loads), then the
+// processor time of the renderer and of all the browser's processes over
 // 10 s at the player-count prompt (the opening theme plays), over 10 s at
 // the first board once the page's sound sleeps, and over 5 s of a clue's
 // countdown (three players, so no computer rings in), sound started; and
@@ -9,24 +10,36 @@
 const path = require("node:path");
 const { withBrowser, openGamePage } = require(path.join(__dirname, "../tests/web/game_page.js"));
 
-// The renderer processes' processor time so far, in seconds.
-async function rendererSeconds(browser) {
+// The processor time so far of the browser's processes, in seconds, by
+// kind ("renderer", "browser", "GPU", "utility" for the audio service).
+async function processSeconds(browser) {
   const session = await browser.target().createCDPSession();
   const { processInfo } = await session.send("SystemInfo.getProcessInfo");
   await session.detach();
-  return processInfo.filter((p) => p.type === "renderer").reduce((sum, p) => sum + p.cpuTime, 0);
+  const byKind = {};
+  for (const process of processInfo) byKind[process.type] = (byKind[process.type] || 0) + process.cpuTime;
+  return byKind;
 }
 
+// The share of one core the renderers took over `seconds`, and all the
+// browser's processes, with what each kind of process took.
 async function cpuShare(browser, seconds) {
-  const before = await rendererSeconds(browser);
+  const before = await processSeconds(browser);
   await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-  const used = (await rendererSeconds(browser)) - before;
-  return `${used.toFixed(3)} s in ${seconds} s: ${(100 * used / seconds).toFixed(1)}% of one core`;
+  const after = await processSeconds(browser);
+  const share = (kind) => 100 * ((after[kind] || 0) - (before[kind] || 0)) / seconds;
+  const kinds = Object.keys(after);
+  const all = kinds.reduce((sum, kind) => sum + share(kind), 0);
+  const parts = kinds.map((kind) => `${kind} ${share(kind).toFixed(2)}%`).join(", ");
+  return `renderer ${share("renderer").toFixed(1)}% of one core; all processes ${all.toFixed(2)}% (${parts})`;
 }
 
 async function main() {
   await withBrowser(process.argv[2], async (browser, site) => {
     const game = await openGamePage(browser, process.cwd());
+    await game.page.goto("about:blank");
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    console.log(`a blank page: ${await cpuShare(browser, 10)}`);
     const loads = [];
     for (let i = 0; i < 5; ++i) {
       await game.open(site.url, "time=12:00:00");

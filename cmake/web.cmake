@@ -16,10 +16,15 @@ option(ZOLTRIVA_WEB_ASYNCIFY "Build with Asyncify (off only to measure its cost)
 add_library(Threads::Threads INTERFACE IMPORTED)
 include(cmake/subsystems.cmake)
 
-# The page's own files, copied as they are, and the README the page links
-# to for the rules.
-set(zv_web_page_files www/index.html www/page.css www/page.js www/speaker-queue.js www/voice.js
-    www/speaker-worklet.js README.md)
+# The page's own files, copied as they are.
+set(zv_web_page_files www/index.html www/page.css www/touch.css www/page.js www/touch.js
+    www/install.js www/voice.js www/speaker-queue.js www/speaker-worklet.js www/manifest.webmanifest)
+# The icons, drawn by the native build (zvart) from the desktop's icon.
+set(zv_web_icons icon-192.png icon-512.png icon-maskable-192.png icon-maskable-512.png
+    favicon.png)
+set(ZOLTRIVA_WEB_ICON_DIR "${ZOLTRIVA_WEB_NATIVE_DIR}/desktop/web-icons")
+# The README's sections that make the site's page of the rules.
+set(zv_rules_sections "How to play" "Playing on a phone or tablet" "Installing the game")
 
 # Links `target` as the site's program and puts the page beside it.
 function(zv_web_program target)
@@ -44,10 +49,41 @@ function(zv_web_program target)
       DEPENDS "${PROJECT_SOURCE_DIR}/${file}" VERBATIM)
     list(APPEND page_outputs "${site}/${name}")
   endforeach()
+  foreach(name IN LISTS zv_web_icons)
+    if(NOT EXISTS "${ZOLTRIVA_WEB_ICON_DIR}/${name}")
+      message(FATAL_ERROR "no ${name} in ${ZOLTRIVA_WEB_ICON_DIR}: build a native web_icons first")
+    endif()
+    add_custom_command(OUTPUT "${site}/${name}"
+      COMMAND "${CMAKE_COMMAND}" -E copy "${ZOLTRIVA_WEB_ICON_DIR}/${name}" "${site}/${name}"
+      DEPENDS "${ZOLTRIVA_WEB_ICON_DIR}/${name}" VERBATIM)
+    list(APPEND page_outputs "${site}/${name}")
+  endforeach()
+  set(rules_tool "${PROJECT_SOURCE_DIR}/tools/web/rules_page.py")
+  add_custom_command(OUTPUT "${site}/rules.html"
+    COMMAND python3 "${rules_tool}" "${PROJECT_SOURCE_DIR}/README.md" "${site}/rules.html"
+            ${zv_rules_sections}
+    DEPENDS "${rules_tool}" "${PROJECT_SOURCE_DIR}/README.md" VERBATIM)
+  list(APPEND page_outputs "${site}/rules.html")
   add_custom_target(${target}_page DEPENDS ${page_outputs} "${packed}/.stamp")
   add_dependencies(${target} ${target}_page)
 
-  set(pre_js "${PROJECT_SOURCE_DIR}/www/pre.js")
+  # The service worker, named after a digest of every file it keeps, so
+  # that each new build replaces the cached site.
+  set(cached_files "")
+  foreach(output IN LISTS page_outputs)
+    get_filename_component(name "${output}" NAME)
+    list(APPEND cached_files "${name}")
+  endforeach()
+  list(APPEND cached_files zoltriva.js zoltriva.wasm zoltriva.data)
+  set(worker_script "${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake")
+  add_custom_command(OUTPUT "${site}/sw.js"
+    COMMAND "${CMAKE_COMMAND}" -DSITE=${site} "-DFILES=${cached_files}"
+            -DTEMPLATE=${PROJECT_SOURCE_DIR}/www/sw.js -P "${worker_script}"
+    DEPENDS ${target} ${page_outputs} "${PROJECT_SOURCE_DIR}/www/sw.js" "${worker_script}"
+    VERBATIM)
+  add_custom_target(${target}_worker ALL DEPENDS "${site}/sw.js")
+
+  set(pre_js "${PROJECT_SOURCE_DIR}/www/saves.js")
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${site}"
     LINK_DEPENDS "${pre_js};${packed}/.stamp")
   target_link_options(${target} PRIVATE

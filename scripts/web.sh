@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Shared by ./web and ./test: build the browser version into build-web/
-# (the site in build-web/site/). The game data and the characters' frame
-# table come from the native build in build/ (only the targets that make
-# them), since emscripten cannot run the tools. Quick when nothing changed.
+# (the site in build-web/site/). The game data, the characters' frame
+# table and the page's icons come from the native build in build/ (only
+# the targets that make them), since emscripten cannot run the tools.
+# Quick when nothing changed.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -24,7 +25,7 @@ build_site() {
   if [ ! -f "$native/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
   fi
-  cmake --build "$native" --target game_data zv_pictures --parallel "$(nproc)" >&2
+  cmake --build "$native" --target game_data zv_pictures web_icons --parallel "$(nproc)" >&2
   # Debian's emscripten needs its JavaScript modules from here.
   export NODE_PATH=/usr/share/nodejs
   if [ ! -f "$web_build/CMakeCache.txt" ]; then

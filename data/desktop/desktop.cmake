@@ -19,6 +19,20 @@ add_custom_command(
   COMMENT "Drawing the program's icon"
   VERBATIM)
 
+# The web page's icons (its manifest's, maskable too, and the favicon),
+# for the browser build to take from this build (scripts/web.sh).
+set(web_icon_outputs "")
+foreach(name icon-192 icon-512 icon-maskable-192 icon-maskable-512 favicon)
+  list(APPEND web_icon_outputs "${desktop_out}/web-icons/${name}.png")
+endforeach()
+add_custom_command(
+  OUTPUT ${web_icon_outputs}
+  COMMAND zvart web-icons "${PROJECT_SOURCE_DIR}/data/art" "${desktop_out}/web-icons"
+  DEPENDS zvart "${PROJECT_SOURCE_DIR}/data/art/icon/icon.art"
+  COMMENT "Drawing the web page's icons"
+  VERBATIM)
+add_custom_target(web_icons ALL DEPENDS ${web_icon_outputs})
+
 configure_file("${desktop_src}/zoltriva.metainfo.xml.in"
   "${desktop_out}/${ZOLTRIVA_APP_ID}.metainfo.xml" @ONLY)
 configure_file("${desktop_src}/zoltriva.6" "${desktop_out}/zoltriva.6" @ONLY)

@@ -115,6 +115,7 @@ int select_champion(int seat) {
     int selection = 0;
     draw_marker(selection, 2);
     say_entry(selection);
+    const OfferedKeys offered(platform::KeyWait::champions);
     for (;;) {
         const int scan = read_scan_code();
         if (scan == scan_up && selection > 0) {
@@ -173,6 +174,7 @@ void type_name(int seat, const char* label) {
     for (;;) {
         std::memset(name, 0, sizeof contestants[seat].name);
         while (name[0] == '\0') {
+            const OfferedKeys offered(platform::KeyWait::text);
             input_field(name, 1, 195, sizeof contestants[seat].name, 0, 0, 1);
             clear_line(195);
         }

@@ -103,8 +103,11 @@ void quit_prompt(int x, int y, uint8_t* buffer) {
     save_block(x, y, x + quit_box_width, y + quit_box_height, buffer);
     draw_quit_box(x, y);
     discard_keys();
-    // Another extended key's scan code is read and dropped with it.
-    if (read_key() == 0 && read_key() == end_scan_code) quit_game();
+    {
+        const OfferedKeys offered(platform::KeyWait::quit);
+        // Another extended key's scan code is read and dropped with it.
+        if (read_key() == 0 && read_key() == end_scan_code) quit_game();
+    }
     restore_block(x, y, buffer, image_block_bytes(quit_box_width + 1, quit_box_height + 1),
                   block_op_copy);
     if (sound_on) sound_unmute();

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
+
 // 256 + the scan code of an extended key.
 inline constexpr int key_f9 = 0x143;
 inline constexpr int key_end = 0x14F;
@@ -37,6 +39,19 @@ void wait_while_host_reads();
 void delay_units(int n);
 // The low 16 bits of the BIOS clock tick count.
 uint16_t clock_ticks();
+
+// While one lives, its wait is what front ends that show keys on the
+// screen offer (the page's touch controls): made once the wait takes keys
+// (after the keys typed ahead are discarded), gone when it ends.
+class OfferedKeys {
+ public:
+    explicit OfferedKeys(platform::KeyWait wait, const char* answers = "") {
+        platform::key_wait_open(wait, answers);
+    }
+    ~OfferedKeys() { platform::key_wait_closed(); }
+    OfferedKeys(const OfferedKeys&) = delete;
+    OfferedKeys& operator=(const OfferedKeys&) = delete;
+};
 
 // ---- Testing only ------------------------------------------------------------
 

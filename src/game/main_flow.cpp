@@ -194,8 +194,11 @@ void start_double_round() {
     // The picture's words.
     platform::say("DOUBLE. ALL VALUES DOUBLED! PRESS ANY KEY....");
     discard_keys();
-    // F9 only flips the flag here: no tune is playing.
-    while (get_key() == key_f9) sound_on = !sound_on;
+    {
+        const OfferedKeys offered(platform::KeyWait::any_key);
+        // F9 only flips the flag here: no tune is playing.
+        while (get_key() == key_f9) sound_on = !sound_on;
+    }
     if (sound_on) play_tune(tune_select, tune_select_tempo);
 }
 
@@ -214,7 +217,10 @@ void announce_champion(int winner) {
     platform::say("TODAY'S ZOLTRIVA CHAMPION: %s $%ld. PRESS ANY KEY....", contestants[winner].name,
                   static_cast<long>(contestants[winner].score));
     discard_keys();
-    while (get_key() == key_f9) toggle_sound();
+    {
+        const OfferedKeys offered(platform::KeyWait::any_key);
+        while (get_key() == key_f9) toggle_sound();
+    }
     clear_band_small(1, 151, 105);
 }
 

@@ -24,6 +24,7 @@ bool is_answer(const char* answers, int key) {
 int ask_answer(const char* answers, int x, int y, int wait_units) {
     fill_rect(x, y - cursor_extent, x + cursor_extent, y, cursor_colour);
     int key = 0;
+    const OfferedKeys offered(platform::KeyWait::choice, answers);
     for (;;) {
         key = key_upper(get_key());
         if (key == key_f9) {

@@ -52,6 +52,7 @@ constexpr const char* eight_line_clue =
 // Waits for a key; F9 switches the sound and the wait goes on.
 void await_key() {
     discard_keys();
+    const OfferedKeys offered(platform::KeyWait::any_key);
     while (get_key() == key_f9) toggle_sound();
 }
 

@@ -111,6 +111,42 @@ inline constexpr int ring_in_button_seats = 3;
 void ring_in_buttons_open(const int (&seat_keys)[ring_in_button_seats]);
 void ring_in_buttons_closed();
 
+// ---- The keys a wait takes -------------------------------------------------------
+
+// A front end that shows keys on the screen (the page's touch controls)
+// offers those the game takes at the moment. A wait says what it takes
+// when it begins taking keys and that it has ended; waits nest (the quit
+// box opens inside any prompt), the innermost one counting. Between waits
+// the game takes no keys. The ring-in window's seat keys come through the
+// ring-in buttons above.
+enum class KeyWait {
+    none,       // no wait: keys pressed now are typed ahead, then discarded
+    any_key,    // "PRESS ANY KEY"
+    choice,     // one of the answer characters ("123", "YN", "MF")
+    category,   // a board category, "1" to "6"
+    row,        // a value of the chosen category, "1" to "5"
+    text,       // a typed line (a name, a response), ENTER ending it
+    number,     // a typed number (a wager): digits only
+    champions,  // the champions list: UP, DOWN, ENTER, ESC (no END)
+    quit,       // the quit box: END quits, any other key goes on
+};
+// `answers`: the upper-case characters that answer the wait, or for a
+// typed line the keys offered beside the typing (the phrase keys).
+void key_wait_open(KeyWait wait, const char* answers);
+void key_wait_closed();
+
+// What the game takes now: the innermost wait, its answers, and each
+// seat's ring-in key while a ring-in window is open (else 0).
+struct KeysWanted {
+    KeyWait wait = KeyWait::none;
+    const char* answers = "";
+    int ring_in_keys[ring_in_button_seats] = {0, 0, 0};
+};
+KeysWanted keys_wanted();
+// The wait's name as the event log spells it ("none", "any_key", "choice",
+// "category", "row", "text", "number", "champions", "quit").
+const char* key_wait_name(KeyWait wait);
+
 // ---- Files in the game directory ----------------------------------------------
 
 // Handles are small non-negative numbers; -1 means failure. Names carry no
@@ -204,6 +240,8 @@ class Backend {
     // One of the game's own files was replaced or deleted (the browser
     // copies its files to lasting storage then).
     virtual void game_file_changed() {}
+    // What the game takes from the keyboard changed (see `keys_wanted`).
+    virtual void keys_wanted_changed(const KeysWanted&) {}
     // The time of day the game's clock starts at: the host's, the fixed one
     // of a headless run, or the one a recording was made at.
     virtual TimeOfDay start_time_of_day() { return headless_start_time; }

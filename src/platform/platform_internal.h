@@ -57,6 +57,12 @@ void pad_disconnected(int pad);
 bool gamepads_enabled();
 // A ring-in window is open: a pad's button would ring in now.
 bool ring_in_window_open();
+// Each seat's ring-in key while a ring-in window is open, else 0.
+void copy_ring_in_keys(int (&keys)[ring_in_button_seats]);
+
+// ---- The keys a wait takes (key_waits.cpp) ---------------------------------------
+// Tells the backend what the game takes now.
+void tell_keys_wanted();
 
 // Once the log is closed: "" when every line of it was written, else the
 // one-line message that says it was not ("cannot write the log file PATH:
@@ -95,6 +101,7 @@ void reset_log();
 void reset_program_end();
 void reset_backend();
 void reset_ring_in_buttons();
+void reset_key_waits();
 void reset_recording();
 void reset_poll_pace();
 void reset_voice();

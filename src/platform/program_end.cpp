@@ -102,6 +102,7 @@ void reset_platform() {
     reset_log();
     reset_program_end();
     reset_ring_in_buttons();
+    reset_key_waits();
     reset_recording();
     reset_poll_pace();
     reset_voice();

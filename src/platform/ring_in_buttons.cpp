@@ -23,10 +23,16 @@ bool valid_place(int pad) {
 
 void ring_in_buttons_open(const int (&keys)[ring_in_button_seats]) {
     for (int seat = 0; seat < ring_in_button_seats; ++seat) seat_keys[seat] = keys[seat];
+    tell_keys_wanted();
 }
 
 void ring_in_buttons_closed() {
     for (int& key : seat_keys) key = 0;
+    tell_keys_wanted();
+}
+
+void copy_ring_in_keys(int (&keys)[ring_in_button_seats]) {
+    for (int seat = 0; seat < ring_in_button_seats; ++seat) keys[seat] = seat_keys[seat];
 }
 
 void ring_in_button_pressed(int pad) {
@@ -69,7 +75,7 @@ void set_gamepads_enabled(bool enabled) {
 }
 
 void reset_ring_in_buttons() {
-    ring_in_buttons_closed();
+    for (int& key : seat_keys) key = 0;
     pads_on = true;
 }
 

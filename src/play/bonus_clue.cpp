@@ -64,7 +64,7 @@ int32_t choose_value_wager(int seat) {
     platform::say_on_request("%s", menu.c_str());
     const int x0 = 9 * static_cast<int>(std::strlen(prompt)) - value_cursor_back_px;
     draw_cursor(x0, value_key_y);
-    const int row = read_menu_choice('1', row_count);
+    const int row = read_menu_choice(platform::KeyWait::row, '1', row_count);
     cue_tune(tune_select, tune_select_tempo);
     clear_band_large(x0, value_key_y, value_key_width);
     font_draw_char(0, static_cast<int8_t>('1' + row), x0, value_key_y, play_ink, 0);

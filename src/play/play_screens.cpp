@@ -1,6 +1,7 @@
 #include "play/play_screens.h"
 
 #include "game/game_state.h"
+#include "game/keyboard.h"
 #include "graphics/video.h"
 #include "pictures/board.h"
 #include "pictures/game_fonts.h"
@@ -13,6 +14,9 @@
 #include "game/keyboard.h"
 
 namespace {
+
+// The phrase menu's keys (phrase_groups), offered beside the typing.
+constexpr const char* phrase_keys = "1234";
 
 // The height of a text line of font 0, in screen lines.
 constexpr int line_height = 10;
@@ -61,6 +65,7 @@ void ask_for_response(char* buffer, int category, int row) {
     show_phrase_menu();
     platform::say("CHOOSE THE CORRECT PHRASE");
     offer_phrase_menu();
+    const OfferedKeys offered(platform::KeyWait::text, phrase_keys);
     input_response(buffer, response_x, response_y, response_limit, response_clock_seconds, category,
                    row);
 }

@@ -35,6 +35,7 @@ void flip_sound() {
 
 int wait_for_key() {
     discard_keys();
+    const OfferedKeys offered(platform::KeyWait::any_key);
     for (;;) {
         const int key = get_key();
         if (key != key_f9) return key;
@@ -42,8 +43,12 @@ int wait_for_key() {
     }
 }
 
-int read_menu_choice(int first, int count, const std::function<bool(int)>& taken) {
+int read_menu_choice(platform::KeyWait wait, int first, int count,
+                     const std::function<bool(int)>& taken) {
     discard_keys();
+    char answers[10] = {};
+    for (int k = 0; k < count && k < 9; ++k) answers[k] = static_cast<char>(first + k);
+    const OfferedKeys offered(wait, answers);
     for (;;) {
         const int key = get_key();
         if (key == key_f9) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/platform.h"
 #include "sound/speaker_driver.h"
 
 // Starts `tune` at `tempo` when sound_on is 1.
@@ -21,4 +22,6 @@ int wait_for_key();
 // keys from `first` on arrives that `taken` (when given) does not refuse;
 // F9 flips sound_on, a key outside the range plays tune_error, a refused
 // one nothing. Returns the key's place in the range (0 for `first`).
-int read_menu_choice(int first, int count, const std::function<bool(int)>& taken = {});
+// `wait` says what the menu asks for (a category, a row).
+int read_menu_choice(platform::KeyWait wait, int first, int count,
+                     const std::function<bool(int)>& taken = {});

@@ -62,7 +62,7 @@ int choose_category(int chooser) {
         delay_units(computer_choice_units);
         return computer_pick_category();
     }
-    return read_menu_choice('1', category_count, category_full);
+    return read_menu_choice(platform::KeyWait::category, '1', category_count, category_full);
 }
 
 void draw_prompt(int seat, const char* asked, int y) {
@@ -88,7 +88,7 @@ int choose_row(int chooser, int category) {
         delay_units(computer_choice_units);
         row = computer_pick_row(category);
     } else {
-        row = read_menu_choice('1', row_count,
+        row = read_menu_choice(platform::KeyWait::row, '1', row_count,
                                [category](int r) { return clue_used[category][r] != 0; });
     }
     cue_tune(tune_select, tune_select_tempo);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "game/keyboard.h"
 #include "play/play_screens.h"
 #include "play/responses.h"
 
@@ -28,7 +29,10 @@ int wager_field_x(const char* prompt_line) {
 int32_t ask_wager(int x, int y, int32_t lowest, int32_t highest) {
     for (;;) {
         char digits[wager_limit];
-        input_field(digits, x, y, wager_limit, '0', '9', 0);
+        {
+            const OfferedKeys offered(platform::KeyWait::number, "0123456789");
+            input_field(digits, x, y, wager_limit, '0', '9', 0);
+        }
         clear_to_right_edge(x, y);
         const int32_t amount = wager_amount(digits);
         if (amount >= lowest && amount <= highest) return amount;

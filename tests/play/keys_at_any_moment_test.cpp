@@ -118,7 +118,7 @@ TEST_F(KeysAtAnyMoment, EveryLoopTakesItsKeyAsWhenItWaitsForIt) {
          },
          "seat 0", "key 0x20 SPACE", 4},
         {"category and value keys", 1, [](double t) { return at(t, "key 3"); },
-         [](const Drew&) { return "choice " + std::to_string(read_menu_choice('1', 6)); },
+         [](const Drew&) { return "choice " + std::to_string(read_menu_choice(platform::KeyWait::category, '1', 6)); },
          "choice 2", "key 0x33 3", 0},
         {"wager field", 1, [](double t) { return at(t, "key 5") + at(t + 0.5, "key ENTER"); },
          [](const Drew&) { return field_outcome(); }, "5", "key 0x35 5", 0},

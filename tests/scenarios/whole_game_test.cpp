@@ -298,7 +298,7 @@ TEST(WholeGame, F9AtPressAnyKeySwitchesTheSoundAndTheWaitGoesOn) {
     ASSERT_NE(between, result.log.end());
     std::vector<std::string> after;
     for (auto it = between + 1; it != result.log.end() && after.size() < 6; ++it) {
-        if (*it != "await") after.push_back(*it);
+        if (*it != "await" && it->rfind("wait ", 0) != 0) after.push_back(*it);
     }
     ASSERT_GE(after.size(), 3u);
     EXPECT_EQ(after[0], "key 0x00 F9");

@@ -10,10 +10,13 @@ const os = require("node:os");
 const path = require("node:path");
 const { withBrowser, openGamePage, wait_ms } = require("./game_page.js");
 const { serveSite } = require("./site_server.js");
+const { TouchGame, playToTheEnd } = require("./touch_game.js");
+const { readRgbPng, writeRgbPng } = require("./png.js");
 
 const site = process.env.ZOLTRIVA_WEB_SITE;
 const program = process.env.ZOLTRIVA_PROGRAM;
 const gameDirectory = process.env.ZOLTRIVA_GAME_DIR;
+const zvq = process.env.ZOLTRIVA_ZVQ;
 const outputDirectory = process.cwd();
 // The time of day a headless run starts at.
 const headlessStart = "time=12:00:00";
@@ -28,6 +31,10 @@ function freshGameDirectory() {
   }
   return directory;
 }
+
+// The set-up of the screens case, and its screenshots.
+const boardAndClueScript =
+    "shot count\nkey 1\ntype ANNA\nkey ENTER\nkey M\nkey N\nshot board\nkey 2\nkey 1\nshot clue\n";
 
 // Runs the key script headless; returns the directory of its screenshots.
 function headlessRun(script) {
@@ -161,8 +168,7 @@ async function playAtPersonsPace(browser, url, part, clues) {
 const cases = {
   // The same keys give the desktop's screens, pixel for pixel.
   async screens(browser, url) {
-    const shots = headlessRun(
-        "shot count\nkey 1\ntype ANNA\nkey ENTER\nkey M\nkey N\nshot board\nkey 2\nkey 1\nshot clue\n");
+    const shots = headlessRun(boardAndClueScript);
     const game = await startGame(browser, url);
     await game.expectScreen(path.join(shots, "count.png"));
     await setUpOnePlayer(game);
@@ -188,7 +194,7 @@ const cases = {
     // keeps it, while no game runs.
     const champions = Buffer.alloc(160);
     Buffer.from("ZED\0\0\0\0\0\x28\x23\0\0\x02\0\x01\0", "latin1").copy(champions);
-    await game.page.goto(`${url}README.md`);
+    await game.page.goto(`${url}rules.html`);
     await game.page.evaluate(async (bytes) => {
       const db = await new Promise((resolve, reject) => {
         const request = indexedDB.open("/saves");
@@ -254,9 +260,14 @@ const cases = {
     for (const logged of ["0x08 BACKSPACE", "0x20 SPACE", "0x00 F9", "0x00 DOWN"]) {
       assert.ok(game.logged(new RegExp(`key ${logged}`)), `the game never got ${logged}`);
     }
+    await game.page.keyboard.press("Tab");
+    await game.page.keyboard.press("F12");
     const kept = await game.page.evaluate(() => zvKeptKeys);
     for (const key of [" ", "Backspace", "F9", "ArrowDown"]) {
       assert.ok(kept.includes(key), `the page let the browser have ${key}`);
+    }
+    for (const key of ["Tab", "F12"]) {
+      assert.ok(!kept.includes(key), `the page kept ${key} from the browser`);
     }
     assert.equal(await game.page.evaluate(() => window.scrollY), 0, "the page scrolled");
     game.checkNoErrors();
@@ -403,19 +414,33 @@ const cases = {
           { timeout: wait_ms });
       return game.page.evaluate(() => document.getElementById("ended").textContent);
     };
+    const shots = headlessRun("key END\nkey END\n");
     const game = await startGame(browser, url);
     await game.waitForLog(/NUMBER OF PLAYERS/);
     await game.press("End");
     await game.waitForLog(/To exit hit END/);
     await game.press("End");
     assert.match(await endedText(game), /The game has ended\.\s*Play again/);
+    // The canvas keeps the last screen, as the headless exit.png.
+    await game.expectScreen(path.join(shots, "exit.png"));
+    // Every key is the browser's again: Tab reaches "Play again".
+    const kept = await game.page.evaluate(() => {
+      const event = new KeyboardEvent("keydown", { key: " ", cancelable: true });
+      document.dispatchEvent(event);
+      return event.defaultPrevented;
+    });
+    assert.equal(kept, false, "the ended game still keeps the space bar");
     await Promise.all([game.page.waitForNavigation(), game.page.click("#again")]);
     await game.page.waitForFunction(() => Module.zvFrames > 0, { timeout: wait_ms });
     game.checkNoErrors();
 
-    await game.page.goto(`${url}?time=25:00`);
+    await game.page.goto(`${url}?log&time=25:00`);
     assert.match(await endedText(game),
         /The game stopped: the start time must be HH:MM or HH:MM:SS\s*Play again/);
+    // Playing again drops the start time the game refused.
+    await Promise.all([game.page.waitForNavigation(), game.page.click("#again")]);
+    assert.equal(await game.page.evaluate(() => location.search), "?log");
+    await game.page.waitForFunction(() => Module.zvFrames > 0, { timeout: wait_ms });
 
     // A site whose game data cannot be fetched says so instead of hanging.
     const broken = fs.mkdtempSync(path.join(os.tmpdir(), "zoltriva-site-"));
@@ -433,6 +458,370 @@ const cases = {
   },
 };
 
+// A one-player game on a phone, touch only, up to the first board: the
+// tap that starts it, the player count, the name from the phone's keyboard,
+// the gender and character.
+async function touchSetUp(touch, name) {
+  await touch.until(() => touch.page.evaluate(() =>
+    document.getElementById("overlay").textContent === "Tap to start"), "offered a tap to start");
+  await touch.tapScreen(160, 100);
+  await touch.nextWait("choice");
+  await touch.tapKey("1");
+  const naming = await touch.nextWait("text");
+  assert.equal(await touch.focusedId(), "typing", "the phone's keyboard was not opened for the name");
+  await touch.typeText(name);
+  await touch.step(200);
+  await touch.softEnter();
+  await touch.nextWait("choice", naming.index);
+  await touch.tapKey("M");
+  const character = await touch.nextWait("choice", touch.lastWait().index);
+  await touch.tapKey("N");
+  return character;
+}
+
+Object.assign(cases, {
+  // A whole one-player game on a phone, touch and the phone's keyboard
+  // only: the same screens as headless at the board and the clue, a typed
+  // response, a bonus wager, the final round and the farewell.
+  async touch_game(browser, url) {
+    const shots = headlessRun(boardAndClueScript);
+    const touch = await TouchGame.open(browser, url, headlessStart, outputDirectory);
+    const saveLog = () => fs.writeFileSync(path.join(outputDirectory, "web-touch-game.log"),
+        touch.game.log.join("\n"));
+    process.on("exit", saveLog);
+    await touchSetUp(touch, "ANNA");
+    await touch.expectScreen(path.join(shots, "board.png"));
+    // The cell of category 2, value 1.
+    await touch.nextWait("category");
+    await touch.tapScreen(88, 44);
+    await touch.expectScreen(path.join(shots, "clue.png"));
+    const met = await playToTheEnd(touch, { name: "ANNA", zvq, gameDirectory });
+    for (const wait of ["text 1234", "number 0123456789", "any_key"]) {
+      assert.ok(met.has(wait), `the game never waited as ${wait}: ${[...met].join(", ")}`);
+    }
+    assert.ok(touch.game.logged(/ text \S+ \d+ \d+ \d+ ANNA CAN BEGIN FINAL ZOLTRIVA$/),
+        "no final round");
+    assert.ok(touch.game.logged(/ THANK YOU FOR PLAYING$/), "no farewell");
+    assert.ok(touch.game.logged(/ key 0x.. [A-Z]$/), "no typed letter reached the game");
+    const panel = await touch.page.evaluate(() => !document.getElementById("touch").hidden);
+    assert.ok(panel, "the touch controls were hidden without a hardware key");
+    touch.game.checkNoErrors();
+  },
+});
+
+
+// The page's layout at a phone's size as a small picture: the screenshot's
+// mean colour in blocks of `block` x `block` pixels.
+const layoutBlock = 6;
+function layoutPicture(png) {
+  const { width, height, rgb } = readRgbPng(png);
+  const w = Math.floor(width / layoutBlock);
+  const h = Math.floor(height / layoutBlock);
+  const out = new Uint8Array(w * h * 3);
+  for (let by = 0; by < h; ++by) {
+    for (let bx = 0; bx < w; ++bx) {
+      for (let channel = 0; channel < 3; ++channel) {
+        let sum = 0;
+        for (let y = 0; y < layoutBlock; ++y) {
+          for (let x = 0; x < layoutBlock; ++x) {
+            sum += rgb[((by * layoutBlock + y) * width + bx * layoutBlock + x) * 3 + channel];
+          }
+        }
+        out[(by * w + bx) * 3 + channel] = Math.round(sum / (layoutBlock * layoutBlock));
+      }
+    }
+  }
+  return { width: w, height: h, rgb: out };
+}
+
+// Blocks whose colour differs by more than a font's or a scaler's
+// difference could make.
+function differentBlocks(a, b) {
+  if (a.width !== b.width || a.height !== b.height) return a.width * a.height;
+  let different = 0;
+  for (let i = 0; i < a.width * a.height; ++i) {
+    for (let channel = 0; channel < 3; ++channel) {
+      if (Math.abs(a.rgb[3 * i + channel] - b.rgb[3 * i + channel]) > 64) {
+        ++different;
+        break;
+      }
+    }
+  }
+  return different;
+}
+
+// Reads the stored records of the game's saves, as { name: bytes or null }.
+async function storedSaves(page) {
+  return page.evaluate(async () => {
+    const db = await new Promise((resolve, reject) => {
+      const request = indexedDB.open("/saves");
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    const files = {};
+    if (!db.objectStoreNames.contains("FILE_DATA")) return files;
+    await new Promise((resolve, reject) => {
+      const transaction = db.transaction(["FILE_DATA"], "readonly");
+      const request = transaction.objectStore("FILE_DATA").openCursor();
+      request.onsuccess = () => {
+        const cursor = request.result;
+        if (!cursor) return;
+        const contents = cursor.value && cursor.value.contents;
+        files[String(cursor.key)] = contents instanceof Uint8Array ? [...contents] : null;
+        cursor.continue();
+      };
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+    });
+    db.close();
+    return files;
+  });
+}
+
+// Puts records into the saves' store, as a page of the site, while no game runs.
+async function storeRecords(page, records) {
+  await page.evaluate(async (entries) => {
+    const db = await new Promise((resolve, reject) => {
+      const request = indexedDB.open("/saves", 21);
+      request.onupgradeneeded = () => request.result.createObjectStore("FILE_DATA");
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    await new Promise((resolve, reject) => {
+      const transaction = db.transaction(["FILE_DATA"], "readwrite");
+      for (const [key, value] of entries) transaction.objectStore("FILE_DATA").put(value, key);
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+    });
+    db.close();
+  }, records);
+}
+
+// The names in a champions file's bytes (16-byte entries, the name first).
+function championNames(bytes) {
+  const names = [];
+  for (let at = 0; bytes && at + 16 <= bytes.length; at += 16) {
+    const name = Buffer.from(bytes.slice(at, at + 8)).toString("latin1").replace(/\0.*$/s, "");
+    if (name) names.push(name);
+  }
+  return names;
+}
+
+async function statusText(game) {
+  return game.page.evaluate(() => {
+    const line = document.getElementById("status");
+    return line.hidden ? "" : line.textContent;
+  });
+}
+
+Object.assign(cases, {
+  // Upright and on its side, the controls stand beside the screen, never
+  // over it, every one at least 44 px; the page looks as the kept
+  // reference pictures do (tests/web/layouts, made with
+  // ZOLTRIVA_UPDATE_REFERENCES=1).
+  async layouts(browser, url) {
+    const views = {
+      portrait: { width: 390, height: 844 },
+      landscape: { width: 844, height: 390 },
+    };
+    for (const [name, size] of Object.entries(views)) {
+      const game = await openGamePage(browser, outputDirectory);
+      await game.page.emulate({ viewport: { ...size, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
+        userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile" });
+      await game.open(url, headlessStart);
+      await game.page.touchscreen.tap(size.width / 2, 60);
+      await game.waitForLog(/ wait choice 123$/);
+      await game.page.waitForSelector('#touch button[data-key="3"]', { timeout: wait_ms });
+      const boxes = await game.page.evaluate(() => {
+        const box = (element) => {
+          const r = element.getBoundingClientRect();
+          return { x: r.x, y: r.y, w: r.width, h: r.height };
+        };
+        return {
+          screen: box(Module.canvas),
+          buttons: [...document.querySelectorAll("#touch button")].map(box),
+          scrollHeight: document.documentElement.scrollHeight,
+        };
+      });
+      const inside = (b, o) => b.x < o.x + o.w && o.x < b.x + b.w && b.y < o.y + o.h && o.y < b.y + b.h;
+      assert.ok(boxes.buttons.length >= 5, `${name}: only ${boxes.buttons.length} buttons`);
+      for (const button of boxes.buttons) {
+        assert.ok(button.w >= 44 && button.h >= 44, `${name}: a button of ${button.w} x ${button.h}`);
+        assert.ok(!inside(button, boxes.screen), `${name}: a button covers the screen`);
+        assert.ok(button.y + button.h <= size.height && button.x + button.w <= size.width,
+            `${name}: a button off the page`);
+      }
+      assert.ok(boxes.screen.w >= size.width * (name === "portrait" ? 0.95 : 0.5),
+          `${name}: the screen is only ${boxes.screen.w} px wide`);
+      assert.ok(boxes.scrollHeight <= size.height, `${name}: the page scrolls`);
+      // The screen shows the same picture (the podiums, the question) at any
+      // moment of the prompt; the cursor block does not blink.
+      const shot = layoutPicture(await game.page.screenshot({ type: "png" }));
+      const reference = path.join(__dirname, "layouts", `${name}.png`);
+      if (process.env.ZOLTRIVA_UPDATE_REFERENCES === "1") {
+        fs.writeFileSync(reference, writeRgbPng(shot.width, shot.height, shot.rgb));
+      }
+      if (!fs.existsSync(reference)) {
+        throw new Error(`no reference ${reference}: make it with ZOLTRIVA_UPDATE_REFERENCES=1`);
+      }
+      const different = differentBlocks(shot, readRgbPng(fs.readFileSync(reference)));
+      if (different > shot.width * shot.height * 0.03) {
+        const saved = path.join(outputDirectory, `web-layout-${name}.png`);
+        fs.writeFileSync(saved, writeRgbPng(shot.width, shot.height, shot.rgb));
+        throw new Error(`${name}: ${different} blocks differ from ${reference} (see ${saved})`);
+      }
+      // A hardware key hides the controls; the next touch brings them back.
+      const shown = () => game.page.evaluate(() => !document.getElementById("touch").hidden);
+      await game.page.keyboard.press("7");
+      assert.equal(await shown(), false, `${name}: a key left the touch controls up`);
+      await game.page.touchscreen.tap(size.width / 2, 60);
+      assert.equal(await shown(), true, `${name}: a touch did not bring the controls back`);
+      game.checkNoErrors();
+      await game.page.close();
+    }
+    // A window smaller than the smallest page keeps the screen at its
+    // smallest size and scrolls.
+    const tiny = await openGamePage(browser, outputDirectory);
+    await tiny.page.setViewport({ width: 180, height: 130 });
+    await tiny.open(url, headlessStart);
+    const fit = await tiny.page.evaluate(() => {
+      const box = Module.canvas.getBoundingClientRect();
+      const page = document.scrollingElement;
+      return { w: box.width, h: box.height, scrolls: page.scrollHeight > innerHeight &&
+          getComputedStyle(document.body).overflow === "auto" };
+    });
+    assert.ok(fit.w >= 160 && fit.h >= 120, `the screen shrank to ${fit.w} x ${fit.h}`);
+    assert.ok(fit.scrolls, "a tiny window does not scroll");
+  },
+
+  // Once opened, the site plays without a connection; a new build is
+  // announced while a game runs and taken at the next start, its old
+  // cache removed.
+  async offline(browser) {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), "zoltriva-site-"));
+    for (const name of fs.readdirSync(site)) fs.copyFileSync(path.join(site, name), path.join(copy, name));
+    const server = await serveSite(copy);
+    const cacheNames = (game) => game.page.evaluate(() => caches.keys());
+    let game;
+    try {
+      game = await startGame(browser, server.url);
+      await game.page.waitForFunction(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return Boolean(registration && registration.active && navigator.serviceWorker.controller);
+      }, { timeout: wait_ms, polling: 100 });
+      const [first] = await cacheNames(game);
+      assert.match(first, /^zoltriva-[0-9a-f]{16}$/);
+      await game.waitForLog(/NUMBER OF PLAYERS/);
+      // A new build on the site: the running game says it is ready.
+      const worker = path.join(copy, "sw.js");
+      fs.writeFileSync(worker, fs.readFileSync(worker, "latin1").replace(/const version = "[0-9a-f]+"/,
+          'const version = "0123456789abcdef"'), "latin1");
+      await game.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+      await game.page.waitForFunction(() => !document.getElementById("update").hidden,
+          { timeout: wait_ms });
+    } finally {
+      await server.close();
+    }
+    // Offline, the next start takes the new build and plays.
+    for (let tries = 0; ; ++tries) {
+      try {
+        await game.open(server.url, headlessStart);
+        const names = await cacheNames(game);
+        if (names.length === 1 && names[0] === "zoltriva-0123456789abcdef") break;
+      } catch (error) {
+        if (tries > 20) throw error;
+      }
+      if (tries > 20) throw new Error(`the new build was never taken: ${await cacheNames(game)}`);
+      await new Promise((resolve) => setTimeout(resolve, 250));
+    }
+    await game.page.keyboard.press("x");
+    await game.waitForLog(/NUMBER OF PLAYERS/);
+    await game.press("1");
+    await game.waitForLog(/PLEASE TYPE YOUR NAME/);
+  },
+
+  // Two tabs of one browser, open together, both play a game to its end
+  // with a champion: the first keeps the saves, the second says it plays without saving,
+  // and the stored list and played sets are the first tab's, whole.
+  async two_tabs(browser, url) {
+    const first = await TouchGame.open(browser, url, headlessStart, outputDirectory);
+    await first.until(() => first.page.evaluate(() => Module.zvSavesWork), "saved");
+    const second = await TouchGame.open(browser, url, "time=12:30:00", outputDirectory);
+    assert.match(await statusText(second.game), /open in another tab/);
+    assert.equal(await first.page.evaluate(() => Module.zvStatusLines || 0), 0);
+    const play = async (touch, name) => {
+      await touchSetUp(touch, name);
+      await playToTheEnd(touch, { name, zvq, gameDirectory });
+      assert.ok(touch.game.logged(new RegExp(` ${name} {12}\\$\\d+$`)), `${name} was not the champion`);
+    };
+    // A tab in the background draws nothing and its game clock stands
+    // still, so the two play in turn, each in front, both open throughout.
+    await first.page.bringToFront();
+    await play(first, "ANNA");
+    await second.page.bringToFront();
+    await play(second, "BORIS");
+    // What is stored, read from a page of the site beside the two (theirs
+    // run on virtual time, standing still between the test's steps).
+    const reader = await browser.newPage();
+    await reader.goto(`${url}rules.html`);
+    const files = await storedSaves(reader);
+    assert.deepEqual(championNames(files["/saves/champs.zv"]), ["ANNA"]);
+    const firstSet = first.game.log.find((line) => / questions /.test(line)).split(" ").pop();
+    const secondSet = second.game.log.find((line) => / questions /.test(line)).split(" ").pop();
+    assert.notEqual(firstSet, secondSet);
+    assert.ok(files["/saves/flags.zv"] && files["/saves/flags.zv"].length > 0, "no played sets stored");
+    first.game.checkNoErrors();
+    second.game.checkNoErrors();
+  },
+
+  // With the browser's storage quota used up, the game plays on unsaved
+  // and says so once.
+  async quota(browser, url) {
+    const game = await openGamePage(browser, outputDirectory);
+    const cdp = await game.page.createCDPSession();
+    // A quota of one byte (0 would mean none set).
+    await cdp.send("Storage.overrideQuotaForOrigin", { origin: url.replace(/\/$/, ""), quotaSize: 1 });
+    await game.open(url, headlessStart);
+    await game.page.keyboard.press("x");
+    await game.waitForLog(/NUMBER OF PLAYERS/);
+    await game.press("1");
+    await game.waitForLog(/PLEASE TYPE YOUR NAME/);
+    await game.type("ANNA");
+    await game.press("Enter");
+    await game.waitForLog(/ARE YOU MALE OR FEMALE/);
+    assert.match(await statusText(game), /could not save|does not let the game save/);
+    assert.equal(await game.page.evaluate(() => Module.zvStatusLines), 1, "said more than once");
+    assert.equal(await game.page.evaluate(() => Module.zvSavesWork), false);
+  },
+
+  // Stored records without readable contents are read as empty files, as
+  // the desktop reads damaged ones: the game plays, logs and saves on.
+  async damaged_saves(browser, url) {
+    const game = await openGamePage(browser, outputDirectory);
+    await game.page.goto(`${url}rules.html`);
+    await storeRecords(game.page, [
+      ["/saves", { timestamp: new Date(), mode: 0o40777 }],
+      ["/saves/champs.zv", { timestamp: new Date(), mode: 0o100644 }],
+      ["/saves/flags.zv", { timestamp: new Date(), mode: 0o100644, contents: [1, 2, 3] }],
+    ]);
+    for (let visit = 0; visit < 2; ++visit) {
+      await game.open(url, headlessStart);
+      await game.page.keyboard.press("x");
+      await game.waitForLog(/NUMBER OF PLAYERS/);
+      assert.equal(await statusText(game), "");
+      await game.page.waitForFunction(() => Module.zvSavesWork && Module.zvSavesWritten >= 1,
+          { timeout: wait_ms });
+      await game.press("1");
+      await game.waitForLog(/PLEASE TYPE YOUR NAME/);
+      assert.ok(!game.logged(/RETURNING CHAMPION/), "an empty list offered a champion");
+    }
+    const files = await storedSaves(game.page);
+    assert.ok(Array.isArray(files["/saves/flags.zv"]) && files["/saves/flags.zv"].length > 0,
+        "the played sets were not stored again");
+    game.checkNoErrors();
+  },
+});
+
 async function main() {
   const name = process.argv[2];
   if (!cases[name]) {
@@ -440,7 +829,7 @@ async function main() {
     process.exit(2);
   }
   for (const [variable, value] of Object.entries({ ZOLTRIVA_WEB_SITE: site,
-    ZOLTRIVA_PROGRAM: program, ZOLTRIVA_GAME_DIR: gameDirectory })) {
+    ZOLTRIVA_PROGRAM: program, ZOLTRIVA_GAME_DIR: gameDirectory, ZOLTRIVA_ZVQ: zvq })) {
     if (!value) throw new Error(`${variable} is not set`);
   }
   if (!fs.existsSync(path.join(site, "zoltriva.wasm"))) {

@@ -13,4 +13,11 @@ namespace zvart {
 void write_icons(const std::string& art_dir, const std::string& out_dir,
                  const std::vector<int>& sizes_px);
 
+// The web page's icons in OUT_DIR: icon-192.png and icon-512.png (the
+// master on a transparent ground), icon-maskable-192.png and
+// icon-maskable-512.png (on an opaque black tile with the master inside
+// the middle 50 %, within the safe circle that any mask leaves), and the
+// 32 px favicon.png.
+void write_web_icons(const std::string& art_dir, const std::string& out_dir);
+
 }  // namespace zvart

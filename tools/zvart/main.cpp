@@ -5,6 +5,7 @@
 //   zvart render ART_DIR GAME_DIR PNG_DIR [SCALE]
 //                                         draw every data file as PNG sheets
 //   zvart icons ART_DIR OUT_DIR SIZE...   the program's icon at each size
+//   zvart web-icons ART_DIR OUT_DIR       the web page's icons and favicon
 //
 // A problem in the art stops the tool with a message and status 1.
 #include <cstdio>
@@ -25,7 +26,8 @@ int usage() {
         "usage: zvart build ART_DIR GAME_DIR\n"
         "       zvart frames ART_DIR OUT.cpp\n"
         "       zvart render ART_DIR GAME_DIR PNG_DIR [SCALE]\n"
-        "       zvart icons ART_DIR OUT_DIR SIZE...\n",
+        "       zvart icons ART_DIR OUT_DIR SIZE...\n"
+        "       zvart web-icons ART_DIR OUT_DIR\n",
         stderr);
     return 2;
 }
@@ -55,6 +57,10 @@ int main(int argc, char** argv) {
         std::vector<int> sizes;
         for (int k = 4; k < argc; ++k) sizes.push_back(std::atoi(argv[k]));
         zvart::write_icons(argv[2], argv[3], sizes);
+        return 0;
+    }
+    if (command == "web-icons" && argc == 4) {
+        zvart::write_web_icons(argv[2], argv[3]);
         return 0;
     }
     return usage();

@@ -63,8 +63,9 @@ class WebBackend final : public Backend {
     void idle_until(GameTime deadline) override;
     void keyboard_polled(bool) override { web_page::keyboard_read(); }
     void speaker_changed(GameTime when, uint16_t divisor, bool sounding) override;
-    void shutting_down(int status) override { web_page::game_ended(status); }
+    void shutting_down(int status) override;
     void game_file_changed() override { web_page::save_files(); }
+    void keys_wanted_changed(const KeysWanted& wanted) override;
 
  private:
     void play_sound();
@@ -168,6 +169,17 @@ void WebBackend::present_if_changed() {
         rgba_[4 * i + 3] = 0xFF;
     }
     web_page::draw(rgba_.data());
+}
+
+// The canvas is left with the last screen, as a headless run's exit.png
+// is (the text mode the game ends in shows black).
+void WebBackend::shutting_down(int status) {
+    present_if_changed();
+    web_page::game_ended(status);
+}
+
+void WebBackend::keys_wanted_changed(const KeysWanted& wanted) {
+    web_page::keys_wanted(key_wait_name(wanted.wait), wanted.answers, wanted.ring_in_keys);
 }
 
 // Until the page plays sound only the speaker's state is kept; from then

@@ -63,6 +63,14 @@ EM_JS(void, zv_wake_sound, (), { Module.zvWakeSound(); });
 
 EM_JS(void, zv_save_files, (), { Module.zvSaveFiles(); });
 
+EM_JS(void, zv_keys_wanted, (const char* wait, const char* answers, int seat0, int seat1,
+                             int seat2), {
+    if (Module.zvKeysWanted) {
+        Module.zvKeysWanted({wait: UTF8ToString(wait), answers: UTF8ToString(answers),
+                             ringIn: [seat0, seat1, seat2]});
+    }
+});
+
 EM_JS(void, zv_game_ended, (int status), { Module.zvGameEnded(status); });
 
 // clang-format on
@@ -100,6 +108,9 @@ void wake_sound() {
 }
 void save_files() {
     zv_save_files();
+}
+void keys_wanted(const char* wait, const char* answers, const int (&ring_in_keys)[3]) {
+    zv_keys_wanted(wait, answers, ring_in_keys[0], ring_in_keys[1], ring_in_keys[2]);
 }
 void game_ended(int status) {
     zv_game_ended(status);

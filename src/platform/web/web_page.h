@@ -1,4 +1,4 @@
-// What the web backend asks of the page around it (www/pre.js and
+// What the web backend asks of the page around it (www/saves.js and
 // www/page.js): sleeping while the browser runs, the keys pressed, whether
 // the tab is hidden, the canvas, the sound, lasting storage and the end of
 // the game.
@@ -32,6 +32,11 @@ void sleep_sound();
 void wake_sound();
 // Copies the game's own files to the browser's lasting storage.
 void save_files();
+// What the game takes from the keyboard now, for the page's touch
+// controls: the wait's name ("none", "any_key", "choice", "category",
+// "row", "text", "number", "champions", "quit"), its answer characters and
+// each seat's ring-in key (0: none).
+void keys_wanted(const char* wait, const char* answers, const int (&ring_in_keys)[3]);
 // The game has ended with `status` (1: on the error it printed last).
 void game_ended(int status);
 
