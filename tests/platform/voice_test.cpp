@@ -138,4 +138,17 @@ TEST(SpeechTrack, MixesEachLineFromItsSampleSilentWhileTheSoundIsOff) {
     EXPECT_EQ(high, (std::vector<int16_t>{32767, 32767, 10000}));
 }
 
+TEST(SpeechTrack, ALineSaidAfterAnInterruptionIsHeardBeforeTheLinesItCut) {
+    // A line waiting to be read starts later than the interruption; the
+    // line said again after it starts at once, and is heard at once.
+    platform::SpeechTrack track;
+    track.add(0, {1, 1, 1, 1});
+    track.add(6, {5, 5});
+    track.cut(2);
+    track.add(2, {7, 7});
+    std::vector<int16_t> out(8, 0);
+    track.mix(0, out.data(), 8);
+    EXPECT_EQ(out, (std::vector<int16_t>{1, 1, 7, 7, 0, 0, 0, 0}));
+}
+
 }  // namespace
