@@ -10,6 +10,7 @@
 #include "platform/setup.h"
 #include "platform/speaker_renderer.h"
 #include "platform/speech/speech_track.h"
+#include "platform/speech/unfinished_lines.h"
 #include "platform/speech/voices.h"
 #include "support/headless_session.h"
 
@@ -149,6 +150,27 @@ TEST(SpeechTrack, ALineSaidAfterAnInterruptionIsHeardBeforeTheLinesItCut) {
     std::vector<int16_t> out(8, 0);
     track.mix(0, out.data(), 8);
     EXPECT_EQ(out, (std::vector<int16_t>{1, 1, 7, 7, 0, 0, 0, 0}));
+}
+
+TEST(UnfinishedLines, ALineCancelledAndReportedLateDoesNotEndTheLineSaidAfterIt) {
+    // F2 while the clue is read: the clue is cancelled, said again, and the
+    // server reports the first reading's cancel only afterwards.
+    platform::UnfinishedLines lines;
+    lines.sent(7);
+    lines.forget_all();
+    lines.sent(8);
+    lines.reported(7);
+    EXPECT_TRUE(lines.any());
+    lines.reported(8);
+    EXPECT_FALSE(lines.any());
+    // A line the server reports before the call that sent it has returned.
+    lines.reported(9);
+    lines.sent(9);
+    EXPECT_FALSE(lines.any());
+    lines.sent(10);
+    lines.sent(11);
+    lines.reported(10);
+    EXPECT_TRUE(lines.any());
 }
 
 }  // namespace
