@@ -395,6 +395,51 @@ const cases = {
     assert.equal(button, "true");
   },
 
+  // F2 while the clue is read: the browser's speech reports the lines the
+  // hush cancelled only a little later (as an error), after the clue said
+  // again has begun; the ring-in window still waits for that line's end.
+  async voice_again(browser, url) {
+    const game = await openGamePage(browser, outputDirectory);
+    await game.page.evaluateOnNewDocument(() => {
+      window.zvReading = [];
+      window.zvEnded = [];
+      const finish = (utterance, handler) => {
+        const k = window.zvReading.indexOf(utterance);
+        if (k < 0) return;
+        window.zvReading.splice(k, 1);
+        if (handler) handler({ error: "interrupted" });
+      };
+      const speak = (utterance) => {
+        window.zvReading.push(utterance);
+        utterance.zvTimer = setTimeout(() => {
+          window.zvEnded.push(utterance.text);
+          finish(utterance, utterance.onend);
+        }, 1500);
+      };
+      const cancel = () => {
+        const stopped = window.zvReading.slice();
+        for (const utterance of stopped) clearTimeout(utterance.zvTimer);
+        setTimeout(() => stopped.forEach((u) => finish(u, u.onerror)), 200);
+      };
+      Object.defineProperty(window.speechSynthesis, "speak", { value: speak });
+      Object.defineProperty(window.speechSynthesis, "cancel", { value: cancel });
+    });
+    await game.open(url, `${headlessStart}&voice`);
+    await game.page.keyboard.press("x");
+    await setUpOnePlayer(game);
+    await game.waitForLog(/ say ANNA CHOOSE A CATEGORY$/);
+    await game.press("2");
+    await game.press("1");
+    const header = await game.waitForLog(/ say .* \$100$/);
+    const clue = game.log[await game.waitForLog(/ say /, header + 1)].replace(/^\S+ say /, "");
+    await game.page.keyboard.press("F2");
+    await game.waitForLog(/ 0:07$/);
+    const ended = await game.page.evaluate(() => window.zvEnded);
+    assert.ok(ended.includes(clue.toLowerCase()),
+        `the ring-in window opened before the clue said again had been read (ended: ${ended.join(" / ")})`);
+    game.checkNoErrors();
+  },
+
   // The end of the game, orderly or on a fatal error, is said on the page,
   // with a button that plays again.
   async ending(browser, url) {
