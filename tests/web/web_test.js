@@ -56,6 +56,19 @@ async function setUpOnePlayer(game) {
   await game.press("N");
 }
 
+// Opens the page with `query`, sets up one player and chooses the first
+// clue of category 2; the clue as the host says it.
+async function playToFirstClue(game, url, query) {
+  await game.open(url, query);
+  await game.page.keyboard.press("x");
+  await setUpOnePlayer(game);
+  await game.waitForLog(/ say ANNA CHOOSE A CATEGORY$/);
+  await game.press("2");
+  await game.press("1");
+  const header = await game.waitForLog(/ say .* \$100$/);
+  return game.log[await game.waitForLog(/ say /, header + 1)].replace(/^\S+ say /, "");
+}
+
 // A person's pace: a look at a new screen (400 to 700 ms) before
 // answering it, 30 to 300 ms between the keys of a response; drawn from a
 // small generator of its own, so that a part repeats its gaps.
@@ -359,15 +372,7 @@ const cases = {
         };
         Object.defineProperty(window.speechSynthesis, "speak", { value: spy });
       });
-      await game.open(url, query);
-      await game.page.keyboard.press("x");
-      await setUpOnePlayer(game);
-      await game.waitForLog(/ say ANNA CHOOSE A CATEGORY$/);
-      await game.press("2");
-      await game.press("1");
-      const header = await game.waitForLog(/ say .* \$100$/);
-      const said = game.log[await game.waitForLog(/ say /, header + 1)];
-      const clue = said.replace(/^\S+ say /, "");
+      const clue = await playToFirstClue(game, url, query);
       const region = await game.page.evaluate(
           () => document.getElementById("spoken").textContent);
       assert.ok(region.includes(clue), `the live region holds "${region}", not the clue`);
@@ -424,14 +429,7 @@ const cases = {
       Object.defineProperty(window.speechSynthesis, "speak", { value: speak });
       Object.defineProperty(window.speechSynthesis, "cancel", { value: cancel });
     });
-    await game.open(url, `${headlessStart}&voice`);
-    await game.page.keyboard.press("x");
-    await setUpOnePlayer(game);
-    await game.waitForLog(/ say ANNA CHOOSE A CATEGORY$/);
-    await game.press("2");
-    await game.press("1");
-    const header = await game.waitForLog(/ say .* \$100$/);
-    const clue = game.log[await game.waitForLog(/ say /, header + 1)].replace(/^\S+ say /, "");
+    const clue = await playToFirstClue(game, url, `${headlessStart}&voice`);
     await game.page.keyboard.press("F2");
     await game.waitForLog(/ 0:07$/);
     const ended = await game.page.evaluate(() => window.zvEnded);
