@@ -10,6 +10,7 @@
 #include "platform/setup.h"
 #include "platform/speaker_renderer.h"
 #include "platform/speech/speech_track.h"
+#include "platform/speech/unfinished_lines.h"
 #include "platform/speech/voices.h"
 #include "support/headless_session.h"
 
@@ -136,6 +137,40 @@ TEST(SpeechTrack, MixesEachLineFromItsSampleSilentWhileTheSoundIsOff) {
     std::vector<int16_t> high(3, 10000);
     loud.mix(0, high.data(), 3);
     EXPECT_EQ(high, (std::vector<int16_t>{32767, 32767, 10000}));
+}
+
+TEST(SpeechTrack, ALineSaidAfterAnInterruptionIsHeardBeforeTheLinesItCut) {
+    // A line waiting to be read starts later than the interruption; the
+    // line said again after it starts at once, and is heard at once.
+    platform::SpeechTrack track;
+    track.add(0, {1, 1, 1, 1});
+    track.add(6, {5, 5});
+    track.cut(2);
+    track.add(2, {7, 7});
+    std::vector<int16_t> out(8, 0);
+    track.mix(0, out.data(), 8);
+    EXPECT_EQ(out, (std::vector<int16_t>{1, 1, 7, 7, 0, 0, 0, 0}));
+}
+
+TEST(UnfinishedLines, ALineCancelledAndReportedLateDoesNotEndTheLineSaidAfterIt) {
+    // F2 while the clue is read: the clue is cancelled, said again, and the
+    // server reports the first reading's cancel only afterwards.
+    platform::UnfinishedLines lines;
+    lines.sent(7);
+    lines.forget_all();
+    lines.sent(8);
+    lines.reported(7);
+    EXPECT_TRUE(lines.any());
+    lines.reported(8);
+    EXPECT_FALSE(lines.any());
+    // A line the server reports before the call that sent it has returned.
+    lines.reported(9);
+    lines.sent(9);
+    EXPECT_FALSE(lines.any());
+    lines.sent(10);
+    lines.sent(11);
+    lines.reported(10);
+    EXPECT_TRUE(lines.any());
 }
 
 }  // namespace
