@@ -89,6 +89,30 @@ TEST(HostVoice, SayingAgainInterruptsTheVoiceAndTheNextLineInterruptsIt) {
     EXPECT_TRUE(platform::host_reading());
 }
 
+TEST(HostVoice, AKeyTheGameTakesSilencesTheHostButNotWhileTheGameWaitsForIt) {
+    zv_test::HeadlessSession session;
+    HeardVoice voice;
+    platform::install_voice(&voice);
+    platform::say("ANNA CHOOSE A CATEGORY");
+    voice.reading_now = true;
+    // Answered before the prompt was read to its end: the rest is stale.
+    platform::push_key('1', 0x02);
+    EXPECT_EQ(platform::dos_direct_console_input(), '1');
+    EXPECT_EQ(voice.lines, (std::vector<std::string>{"ANNA CHOOSE A CATEGORY", "(hush)"}));
+    // The clue: the game waits for its reading and drops the keys meanwhile.
+    platform::say("THIS RIVER FLOWS THROUGH CAIRO");
+    EXPECT_TRUE(platform::host_reading());
+    platform::push_key('a', 0x1E);
+    EXPECT_EQ(platform::dos_direct_console_input(), 'a');
+    EXPECT_EQ(voice.lines.back(), "THIS RIVER FLOWS THROUGH CAIRO");
+    // Read to its end, a line leaves nothing for a key to stop.
+    voice.reading_now = false;
+    EXPECT_FALSE(platform::host_reading());
+    platform::push_key('b', 0x30);
+    EXPECT_EQ(platform::dos_direct_console_input(), 'b');
+    EXPECT_EQ(voice.lines.back(), "THIS RIVER FLOWS THROUGH CAIRO");
+}
+
 TEST(HostVoice, FollowsTheGamesSoundSwitch) {
     zv_test::HeadlessSession session;
     HeardVoice voice;
