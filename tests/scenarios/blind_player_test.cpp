@@ -183,7 +183,7 @@ TEST(BlindPlayer, PlaysAWholeGameByEarToTheChampionsList) {
     ScenarioRun run;
     BlindPlayer player(decompiled_sets(ZOLTRIVA_GAME_DIR));
     const ScenarioResult result = run.play_as(player, {"--voice"});
-    ASSERT_EQ(result.status, 0);
+    ASSERT_EQ(result.status, 0) << testing::PrintToString(result.problems);
     const std::vector<std::string> heard = player.heard();
     ASSERT_FALSE(heard.empty());
     // The whole game: the final, the day's champion, the list, the end.

@@ -582,6 +582,12 @@ void ScenarioRun::run_with(Player& bot, const std::vector<std::string>& words,
     int status = 0;
     waitpid(pid, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (result.status != 0) {
+        // What the program said on its way out, for the test to show.
+        std::ifstream errors(root_ / "stderr.txt");
+        std::string message;
+        while (std::getline(errors, message)) result.problems.push_back("stderr: " + message);
+    }
     keep_for_inspection(result);
 }
 
