@@ -16,7 +16,9 @@
   const params = new URLSearchParams(location.search);
   let voiceOn = params.has("voice") && !["0", "off", "no"].includes(params.get("voice"));
   let audible = true; // the game's sound switch (F9, OFF)
-  let unfinished = 0; // utterances spoken and not yet ended
+  // Utterances spoken and not yet ended. Each counts for itself: a line a
+  // hush cancelled reports its end later, after the lines said since.
+  const unfinished = new Set();
   let giveUpAt = 0; // when they stop counting as being read
 
   const region = document.createElement("div");
@@ -46,7 +48,7 @@
   function hush() {
     const speech = synthesis();
     if (speech) speech.cancel();
-    unfinished = 0;
+    unfinished.clear();
   }
 
   function speak(text) {
@@ -55,14 +57,14 @@
     const utterance = new SpeechSynthesisUtterance(text.toLowerCase());
     utterance.lang = "en";
     const done = function () {
-      if (unfinished > 0) unfinished--;
+      unfinished.delete(utterance);
     };
     utterance.onend = done;
     utterance.onerror = done;
     const now = performance.now();
     const words = text.split(" ").filter(Boolean).length;
     giveUpAt = Math.max(giveUpAt, now) + words * longestPerWordMs + marginMs;
-    unfinished++;
+    unfinished.add(utterance);
     speech.speak(utterance);
   }
 
@@ -76,8 +78,8 @@
     },
     hush: hush,
     reading: function () {
-      if (unfinished > 0 && performance.now() > giveUpAt) unfinished = 0;
-      return voiceOn && unfinished > 0;
+      if (unfinished.size > 0 && performance.now() > giveUpAt) unfinished.clear();
+      return voiceOn && unfinished.size > 0;
     },
     setAudible: function (on) {
       audible = on;

@@ -27,6 +27,7 @@ Keystroke take_key() {
     const Keystroke key = buffer[read_index];
     read_index = (read_index + 1) % buffer_slots;
     log_event("key", "0x%02x %s", key.character, keystroke_name(key).c_str());
+    voice_key_taken();
     return key;
 }
 

@@ -84,6 +84,8 @@ const std::string& recording_file_path();
 // A key the voice takes (F2, F3): it is said to and true; false for any
 // other key, which goes to the game.
 bool take_voice_key(Keystroke key);
+// The game took a key from the buffer: a host still reading falls silent.
+void voice_key_taken();
 // The backends call this while the game idles: the voice follows the
 // game's sound switch.
 void voice_poll();

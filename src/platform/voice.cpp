@@ -22,6 +22,9 @@ std::string on_request;
 // The voice reads a line the player asked for: the game's next line,
 // which comes when the player has gone on, stops it.
 bool reading_request = false;
+// The game waits for the host to finish (it asked while the host read and
+// has said nothing since): the keys it drops meanwhile stop nothing.
+bool awaited = false;
 
 // A mark the screen draws for show, not to be read: stars and arrows
 // around a heading, a run of dollar signs, and ">", which breaks a clue's
@@ -71,6 +74,7 @@ void say(const char* format, ...) {
     va_end(args);
     if (reading_request && voice != nullptr) voice->hush();
     reading_request = false;
+    awaited = false;
     speak(last_line, false);
 }
 
@@ -84,7 +88,18 @@ void say_on_request(const char* format, ...) {
 bool host_reading() {
     if (voice == nullptr) return false;
     voice_poll();
-    return voice->reading();
+    awaited = voice->reading();
+    return awaited;
+}
+
+// A player who answers before the host has finished has heard enough, as a
+// screen reader falls silent at a key: the lines still being read or
+// waiting are stale, and the next line is heard at once. A wait for the
+// host's reading (the clue before its window) is not cut short so.
+void voice_key_taken() {
+    if (voice == nullptr || awaited || !voice->reading()) return;
+    voice->hush();
+    reading_request = false;
 }
 
 void follow_sound_switch(const int* sound_on) {
@@ -134,6 +149,7 @@ void reset_voice() {
     last_line.clear();
     on_request.clear();
     reading_request = false;
+    awaited = false;
 }
 
 }  // namespace platform

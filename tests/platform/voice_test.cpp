@@ -10,6 +10,7 @@
 #include "platform/setup.h"
 #include "platform/speaker_renderer.h"
 #include "platform/speech/speech_track.h"
+#include "platform/speech/unfinished_lines.h"
 #include "platform/speech/voices.h"
 #include "support/headless_session.h"
 
@@ -88,6 +89,30 @@ TEST(HostVoice, SayingAgainInterruptsTheVoiceAndTheNextLineInterruptsIt) {
     EXPECT_TRUE(platform::host_reading());
 }
 
+TEST(HostVoice, AKeyTheGameTakesSilencesTheHostButNotWhileTheGameWaitsForIt) {
+    zv_test::HeadlessSession session;
+    HeardVoice voice;
+    platform::install_voice(&voice);
+    platform::say("ANNA CHOOSE A CATEGORY");
+    voice.reading_now = true;
+    // Answered before the prompt was read to its end: the rest is stale.
+    platform::push_key('1', 0x02);
+    EXPECT_EQ(platform::dos_direct_console_input(), '1');
+    EXPECT_EQ(voice.lines, (std::vector<std::string>{"ANNA CHOOSE A CATEGORY", "(hush)"}));
+    // The clue: the game waits for its reading and drops the keys meanwhile.
+    platform::say("THIS RIVER FLOWS THROUGH CAIRO");
+    EXPECT_TRUE(platform::host_reading());
+    platform::push_key('a', 0x1E);
+    EXPECT_EQ(platform::dos_direct_console_input(), 'a');
+    EXPECT_EQ(voice.lines.back(), "THIS RIVER FLOWS THROUGH CAIRO");
+    // Read to its end, a line leaves nothing for a key to stop.
+    voice.reading_now = false;
+    EXPECT_FALSE(platform::host_reading());
+    platform::push_key('b', 0x30);
+    EXPECT_EQ(platform::dos_direct_console_input(), 'b');
+    EXPECT_EQ(voice.lines.back(), "THIS RIVER FLOWS THROUGH CAIRO");
+}
+
 TEST(HostVoice, FollowsTheGamesSoundSwitch) {
     zv_test::HeadlessSession session;
     HeardVoice voice;
@@ -136,6 +161,40 @@ TEST(SpeechTrack, MixesEachLineFromItsSampleSilentWhileTheSoundIsOff) {
     std::vector<int16_t> high(3, 10000);
     loud.mix(0, high.data(), 3);
     EXPECT_EQ(high, (std::vector<int16_t>{32767, 32767, 10000}));
+}
+
+TEST(SpeechTrack, ALineSaidAfterAnInterruptionIsHeardBeforeTheLinesItCut) {
+    // A line waiting to be read starts later than the interruption; the
+    // line said again after it starts at once, and is heard at once.
+    platform::SpeechTrack track;
+    track.add(0, {1, 1, 1, 1});
+    track.add(6, {5, 5});
+    track.cut(2);
+    track.add(2, {7, 7});
+    std::vector<int16_t> out(8, 0);
+    track.mix(0, out.data(), 8);
+    EXPECT_EQ(out, (std::vector<int16_t>{1, 1, 7, 7, 0, 0, 0, 0}));
+}
+
+TEST(UnfinishedLines, ALineCancelledAndReportedLateDoesNotEndTheLineSaidAfterIt) {
+    // F2 while the clue is read: the clue is cancelled, said again, and the
+    // server reports the first reading's cancel only afterwards.
+    platform::UnfinishedLines lines;
+    lines.sent(7);
+    lines.forget_all();
+    lines.sent(8);
+    lines.reported(7);
+    EXPECT_TRUE(lines.any());
+    lines.reported(8);
+    EXPECT_FALSE(lines.any());
+    // A line the server reports before the call that sent it has returned.
+    lines.reported(9);
+    lines.sent(9);
+    EXPECT_FALSE(lines.any());
+    lines.sent(10);
+    lines.sent(11);
+    lines.reported(10);
+    EXPECT_TRUE(lines.any());
 }
 
 }  // namespace

@@ -80,6 +80,19 @@ async function setUpThreePlayers(game) {
 // A log line's game time, in seconds.
 const logSeconds = (line) => Number(line.split(" ")[0]);
 
+// Opens the page with `query`, sets up one player and chooses the first
+// clue of category 2; the clue as the host says it.
+async function playToFirstClue(game, url, query) {
+  await game.open(url, query);
+  await game.page.keyboard.press("x");
+  await setUpOnePlayer(game);
+  await game.waitForLog(/ say ANNA CHOOSE A CATEGORY$/);
+  await game.press("2");
+  await game.press("1");
+  const header = await game.waitForLog(/ say .* \$100$/);
+  return game.log[await game.waitForLog(/ say /, header + 1)].replace(/^\S+ say /, "");
+}
+
 // A person's pace: a look at a new screen (400 to 700 ms) before
 // answering it, 30 to 300 ms between the keys of a response; drawn from a
 // small generator of its own, so that a part repeats its gaps.
@@ -422,15 +435,7 @@ const cases = {
         };
         Object.defineProperty(window.speechSynthesis, "speak", { value: spy });
       });
-      await game.open(url, query);
-      await game.page.keyboard.press("x");
-      await setUpOnePlayer(game);
-      await game.waitForLog(/ say ANNA CHOOSE A CATEGORY$/);
-      await game.press("2");
-      await game.press("1");
-      const header = await game.waitForLog(/ say .* \$100$/);
-      const said = game.log[await game.waitForLog(/ say /, header + 1)];
-      const clue = said.replace(/^\S+ say /, "");
+      const clue = await playToFirstClue(game, url, query);
       const region = await game.page.evaluate(
           () => document.getElementById("spoken").textContent);
       assert.ok(region.includes(clue), `the live region holds "${region}", not the clue`);
@@ -456,6 +461,44 @@ const cases = {
     const button = await voiced.game.page.evaluate(
         () => document.getElementById("voice").getAttribute("aria-pressed"));
     assert.equal(button, "true");
+  },
+
+  // F2 while the clue is read: the browser's speech reports the lines the
+  // hush cancelled only a little later (as an error), after the clue said
+  // again has begun; the ring-in window still waits for that line's end.
+  async voice_again(browser, url) {
+    const game = await openGamePage(browser, outputDirectory);
+    await game.page.evaluateOnNewDocument(() => {
+      window.zvReading = [];
+      window.zvEnded = [];
+      const finish = (utterance, handler) => {
+        const k = window.zvReading.indexOf(utterance);
+        if (k < 0) return;
+        window.zvReading.splice(k, 1);
+        if (handler) handler({ error: "interrupted" });
+      };
+      const speak = (utterance) => {
+        window.zvReading.push(utterance);
+        utterance.zvTimer = setTimeout(() => {
+          window.zvEnded.push(utterance.text);
+          finish(utterance, utterance.onend);
+        }, 1500);
+      };
+      const cancel = () => {
+        const stopped = window.zvReading.slice();
+        for (const utterance of stopped) clearTimeout(utterance.zvTimer);
+        setTimeout(() => stopped.forEach((u) => finish(u, u.onerror)), 200);
+      };
+      Object.defineProperty(window.speechSynthesis, "speak", { value: speak });
+      Object.defineProperty(window.speechSynthesis, "cancel", { value: cancel });
+    });
+    const clue = await playToFirstClue(game, url, `${headlessStart}&voice`);
+    await game.page.keyboard.press("F2");
+    await game.waitForLog(/ 0:07$/);
+    const ended = await game.page.evaluate(() => window.zvEnded);
+    assert.ok(ended.includes(clue.toLowerCase()),
+        `the ring-in window opened before the clue said again had been read (ended: ${ended.join(" / ")})`);
+    game.checkNoErrors();
   },
 
   // The end of the game, orderly or on a fatal error, is said on the page,

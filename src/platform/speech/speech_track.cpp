@@ -9,10 +9,11 @@ void SpeechTrack::add(uint64_t first, std::vector<int16_t> samples) {
 }
 
 void SpeechTrack::cut(uint64_t at) {
+    // Lines that had not begun go, so that a line said after the cut, which
+    // starts before them, keeps the track in the order mix relies on.
+    while (!lines_.empty() && lines_.back().first >= at) lines_.pop_back();
     for (Line& line : lines_) {
-        if (line.first >= at) {
-            line.samples.clear();
-        } else if (line.first + line.samples.size() > at) {
+        if (line.first + line.samples.size() > at) {
             line.samples.resize(static_cast<std::size_t>(at - line.first));
         }
     }

@@ -4,10 +4,10 @@
 #include <dlfcn.h>
 #include <speech-dispatcher/libspeechd.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 
+#include "platform/speech/unfinished_lines.h"
 #include "platform/speech/voices.h"
 
 namespace platform {
@@ -53,11 +53,11 @@ bool load(Library* lib, std::string* why) {
 }
 
 // Lines sent and not yet reported ended or cancelled (the server's thread
-// reports them).
-std::atomic<int> unfinished{0};
+// reports them, those a hush cancelled too, after lines sent since).
+UnfinishedLines unfinished;
 
-void line_finished(size_t, size_t, SPDNotificationType) {
-    if (unfinished > 0) --unfinished;
+void line_finished(size_t message, size_t, SPDNotificationType) {
+    unfinished.reported(message);
 }
 
 class SystemVoice final : public VoiceOutput {
@@ -77,16 +77,16 @@ class SystemVoice final : public VoiceOutput {
         const auto now = std::chrono::steady_clock::now();
         if (now > give_up_) give_up_ = now;
         give_up_ += longest_per_word * word_count(text) + margin;
-        ++unfinished;
-        if (lib_.say(connection_, SPD_MESSAGE, text.c_str()) < 0) --unfinished;
+        const int message = lib_.say(connection_, SPD_MESSAGE, text.c_str());
+        if (message > 0) unfinished.sent(static_cast<size_t>(message));
     }
     void hush() override {
         lib_.cancel(connection_);
-        unfinished = 0;
+        unfinished.forget_all();
     }
     bool reading() override {
-        if (unfinished > 0 && std::chrono::steady_clock::now() > give_up_) unfinished = 0;
-        return unfinished > 0;
+        if (std::chrono::steady_clock::now() > give_up_) unfinished.forget_all();
+        return unfinished.any();
     }
     void set_audible(bool audible) override {
         audible_ = audible;
