@@ -63,6 +63,23 @@ async function setUpOnePlayer(game) {
   await game.press("N");
 }
 
+// A three-player set-up up to the first board (so no computer rings in).
+async function setUpThreePlayers(game) {
+  await game.waitForLog(/NUMBER OF PLAYERS/);
+  await game.press("3");
+  for (const [name, gender] of [["AL", "M"], ["BO", "M"], ["CY", "F"]]) {
+    await game.waitForLog(/PLEASE TYPE YOUR NAME/, game.log.length);
+    await game.type(name);
+    await game.press("Enter");
+    await game.press(gender);
+    await game.press("N");
+  }
+  await game.waitForLog(/AL CHOOSE A CATEGORY/);
+}
+
+// A log line's game time, in seconds.
+const logSeconds = (line) => Number(line.split(" ")[0]);
+
 // Opens the page with `query`, sets up one player and chooses the first
 // clue of category 2; the clue as the host says it.
 async function playToFirstClue(game, url, query) {
@@ -329,19 +346,55 @@ const cases = {
     game.checkNoErrors();
   },
 
+  // At a still board with the sound asleep the game sleeps over several
+  // ticks: a key pressed in the middle of such a sleep is taken at once, at
+  // the game time it was pressed, and the clue's countdown that follows
+  // still counts each second in 64 ticks.
+  async keyboard_sleep(browser, url) {
+    const game = await startGame(browser, url);
+    await setUpThreePlayers(game);
+    await game.page.waitForFunction(() => Module.zvAudioContext.state === "suspended",
+        { timeout: wait_ms });
+    const keysBefore = game.log.length;
+    const press = await game.page.evaluate(async () => {
+      const pause = () => new Promise((resolve) => setTimeout(resolve, 1));
+      // A fresh sleep of several ticks, 40 ms into it.
+      const begun = Module.zvSleep;
+      const looking = performance.now();
+      while (Module.zvSleep === begun || Module.zvSleep.ms < 100) {
+        if (performance.now() - looking > 10000) return { none: true };
+        await pause();
+      }
+      const sleep = Module.zvSleep;
+      while (performance.now() - sleep.startMs < 40) await pause();
+      const into = performance.now() - sleep.startMs;
+      if (Module.zvSleep !== sleep) return null;
+      zvPage.pressKey("2");
+      return { gameMs: sleep.gameMs + into, leftMs: sleep.ms - into };
+    });
+    assert.ok(press, "the long sleep ended before the key");
+    assert.ok(!press.none, "no sleep of several ticks in 10 s at the still board");
+    assert.ok(press.leftMs > 30, `the key came too near the sleep's end: ${press.leftMs} ms`);
+    const key = game.log[await game.waitForLog(/ key 0x32 /, keysBefore)];
+    const late = logSeconds(key) * 1000 - press.gameMs;
+    assert.ok(Math.abs(late) < 8, `the key was taken ${late.toFixed(1)} ms after it was pressed: ${key}`);
+
+    await game.press("1");
+    const seconds = [];
+    for (const left of ["0:07", "0:06", "0:05", "0:04"]) {
+      seconds.push(logSeconds(game.log[await game.waitForLog(new RegExp(` ${left}$`))]));
+    }
+    for (let i = 1; i < seconds.length; ++i) {
+      const gap = seconds[i] - seconds[i - 1];
+      assert.ok(Math.abs(gap - 1) < 0.02, `a second of the countdown took ${gap.toFixed(3)} s`);
+    }
+    game.checkNoErrors();
+  },
+
   // A hidden tab stops the game clock: a clue's countdown stands still.
   async hidden(browser, url) {
     const game = await startGame(browser, url);
-    await game.waitForLog(/NUMBER OF PLAYERS/);
-    await game.press("3");
-    for (const [name, gender] of [["AL", "M"], ["BO", "M"], ["CY", "F"]]) {
-      await game.waitForLog(/PLEASE TYPE YOUR NAME/, game.log.length);
-      await game.type(name);
-      await game.press("Enter");
-      await game.press(gender);
-      await game.press("N");
-    }
-    await game.waitForLog(/AL CHOOSE A CATEGORY/);
+    await setUpThreePlayers(game);
     await game.press("2");
     await game.press("1");
     const running = game.log[await game.waitForLog(/ 0:06$/)];
@@ -354,8 +407,7 @@ const cases = {
     assert.ok(!game.logged(/ 0:0\d$/, hiddenAt), "the countdown moved while the tab was hidden");
     await game.page.bringToFront();
     const next = game.log[await game.waitForLog(/ 0:05$/)];
-    const seconds = (line) => Number(line.split(" ")[0]);
-    assert.ok(seconds(next) - seconds(running) < 1.5,
+    assert.ok(logSeconds(next) - logSeconds(running) < 1.5,
         `the game clock ran on while hidden: ${running} / ${next}`);
     game.checkNoErrors();
   },

@@ -19,6 +19,15 @@
 // The game code stays blocking: idle_until gives the browser control
 // (Asyncify unwinds the game's stack) until the next tick is due or a key
 // arrives, so the page stays responsive and a wait costs no processor.
+//
+// Every wake-up costs the browser a timer, an Asyncify rewind and its own
+// scheduling, most of the processor time of a still prompt at 64 ticks a
+// second. So a wait that only polls the keyboard, with the speaker silent,
+// the page's sound asleep (or not yet started) and the screen unchanged
+// since the last wait, sleeps over several ticks: a key ends the sleep at
+// once, and the ticks that fell due are delivered on waking, in order, each
+// with its own time, so the tick hook and the BIOS count see every one. A
+// wait in which the game also read the clock keeps to one tick.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -54,6 +63,17 @@ constexpr std::size_t audio_chunk_samples = 2048;
 // The silence after which the page's sound sleeps, as the desktop's
 // sound device does.
 constexpr GameTime sleep_after_silence_cycles = pit_input_hz * 3;
+// The ticks a keyboard-only sleep spans: the most the platform delivers at
+// once after a stall (a longer stall skips ticks), 125 ms at 64 ticks a
+// second, so 8 wake-ups a second instead of 64 and a key still taken at
+// once. Such a sleep forgives a wake-up late by a tick or more as a hiccup
+// of the browser, so that the ticks due on waking stay within that burst.
+constexpr int keyboard_sleep_ticks = 8;
+
+// Timer cycles between two clock ticks.
+GameTime tick_period() {
+    return static_cast<GameTime>(std::llround(pit_input_hz / tick_rate_hz()));
+}
 
 class WebBackend final : public Backend {
  public:
@@ -61,7 +81,7 @@ class WebBackend final : public Backend {
 
     GameTime now() override;
     void idle_until(GameTime deadline) override;
-    void keyboard_polled(bool) override { web_page::keyboard_read(); }
+    void keyboard_polled(bool) override;
     void speaker_changed(GameTime when, uint16_t divisor, bool sounding) override;
     void shutting_down(int status) override;
     void game_file_changed() override { web_page::save_files(); }
@@ -71,10 +91,13 @@ class WebBackend final : public Backend {
     void play_sound();
     void render_sound();
     void wake_sound(GameTime when);
-    void forgive_late_wake(GameTime deadline);
+    GameTime clock() const;
+    bool keyboard_only_wait(bool drawn) const;
+    void sleep_until(GameTime deadline, bool keyboard_only);
+    void forgive_late_wake(GameTime deadline, GameTime slack);
     void take_keys();
     void update_pause();
-    void present_if_changed();
+    bool present_if_changed();
 
     bool clock_running_ = false;  // the game has waited once: its clock runs
     double clock_origin_ms_ = 0;  // the page's clock at game time 0
@@ -90,12 +113,29 @@ class WebBackend final : public Backend {
     SpeakerRenderer speaker_;     // the sound, on game time from sound_start_
     uint16_t divisor_ = 0;        // the speaker's tone as last changed
     bool sounding_ = false;       // and whether it sounds
+    int times_asked_ = 0;         // calls of now() since the last keyboard poll or wait
+    bool clock_read_ = false;     // the game read the clock since the last wait
 };
 
 WebBackend::WebBackend()
     : rgb_(static_cast<std::size_t>(screen_width_px) * screen_height_px), rgba_(rgb_.size() * 4) {}
 
+// Every look of the game at the keyboard or the clock asks the time once
+// (to deliver due ticks): a keyboard poll tells us just after, so a second
+// ask before one is the game reading the clock (or something else that
+// keeps the wait to a tick).
 GameTime WebBackend::now() {
+    ++times_asked_;
+    return clock();
+}
+
+void WebBackend::keyboard_polled(bool) {
+    if (times_asked_ > 1) clock_read_ = true;
+    times_asked_ = 0;
+    web_page::keyboard_read();
+}
+
+GameTime WebBackend::clock() const {
     if (!clock_running_) return 0;
     const double ms = (paused_ ? paused_at_ms_ : emscripten_get_now()) - clock_origin_ms_;
     return ms > 0 ? static_cast<GameTime>(ms * cycles_per_ms) : 0;
@@ -107,28 +147,50 @@ void WebBackend::idle_until(GameTime deadline) {
         clock_origin_ms_ = emscripten_get_now();
         clock_running_ = true;
     }
-    present_if_changed();
+    const bool drawn = present_if_changed();
     take_keys();
     update_pause();
     play_sound();
-    if (paused_) {
-        web_page::sleep_ms(hidden_wait_ms);
-    } else {
-        const GameTime time = now();
-        if (time >= deadline) return;
-        int wait_ms =
-            static_cast<int>(std::ceil(static_cast<double>(deadline - time) / cycles_per_ms));
-        if (sound_on_ && !sound_asleep_ && wait_ms > sounding_wait_ms) wait_ms = sounding_wait_ms;
-        web_page::sleep_ms(wait_ms);
-        forgive_late_wake(deadline);
-    }
+    const bool keyboard_only = keyboard_only_wait(drawn);
+    clock_read_ = false;
+    sleep_until(deadline, keyboard_only);
     take_keys();
     update_pause();
+    // The ticks due are delivered next, which asks the time once.
+    times_asked_ = -1;
 }
 
-void WebBackend::forgive_late_wake(GameTime deadline) {
-    const GameTime latest = deadline + late_wake_slack_cycles;
-    const GameTime time = now();
+// A keyboard-only sleep ends `keyboard_sleep_ticks` ticks on.
+void WebBackend::sleep_until(GameTime deadline, bool keyboard_only) {
+    if (paused_) {
+        web_page::sleep_ms(hidden_wait_ms, clock());
+        return;
+    }
+    const GameTime time = clock();
+    if (time >= deadline) return;
+    GameTime slack = late_wake_slack_cycles;
+    if (keyboard_only) {
+        deadline += (keyboard_sleep_ticks - 1) * tick_period();
+        slack = std::min(slack, tick_period() - 1);
+    }
+    int wait_ms = static_cast<int>(std::ceil(static_cast<double>(deadline - time) / cycles_per_ms));
+    if (sound_on_ && !sound_asleep_ && wait_ms > sounding_wait_ms) wait_ms = sounding_wait_ms;
+    web_page::sleep_ms(wait_ms, time);
+    forgive_late_wake(deadline, slack);
+}
+
+// Nothing but the keyboard can change what the game does next: it read
+// no clock, no tone sounds (a silent speaker in the middle of a tune still
+// changes at a tick) and the screen stood still since the last wait.
+bool WebBackend::keyboard_only_wait(bool drawn) const {
+    if (clock_read_ || times_asked_ != 0 || drawn || sounding_) return false;
+    if (in_tick_hook() || ring_in_window_open()) return false;
+    return !sound_on_ || sound_asleep_;
+}
+
+void WebBackend::forgive_late_wake(GameTime deadline, GameTime slack) {
+    const GameTime latest = deadline + slack;
+    const GameTime time = clock();
     if (paused_ || time <= latest) return;
     clock_origin_ms_ += static_cast<double>(time - latest) / cycles_per_ms;
 }
@@ -158,8 +220,8 @@ void WebBackend::update_pause() {
     paused_ = pause;
 }
 
-void WebBackend::present_if_changed() {
-    if (!watch_.changed()) return;
+bool WebBackend::present_if_changed() {
+    if (!watch_.changed()) return false;
     screen_to_rgb(rgb_.data());
     for (std::size_t i = 0; i < rgb_.size(); ++i) {
         const uint32_t colour = rgb_[i];
@@ -169,6 +231,7 @@ void WebBackend::present_if_changed() {
         rgba_[4 * i + 3] = 0xFF;
     }
     web_page::draw(rgba_.data());
+    return true;
 }
 
 // The canvas is left with the last screen, as a headless run's exit.png
@@ -211,13 +274,13 @@ void WebBackend::play_sound() {
     if (!sound_on_) {
         if (!web_page::sound_playing()) return;
         sound_on_ = true;
-        sound_start_ = now();
+        sound_start_ = clock();
         last_heard_ = sound_start_;
         speaker_.change(0, divisor_, sounding_);
     }
     if (sound_asleep_) return;
     render_sound();
-    if (now() - last_heard_ >= sleep_after_silence_cycles) {
+    if (clock() - last_heard_ >= sleep_after_silence_cycles) {
         sound_asleep_ = true;
         web_page::sleep_sound();
     }
@@ -226,7 +289,7 @@ void WebBackend::play_sound() {
 // Renders the samples up to the game clock and hands them to the page.
 void WebBackend::render_sound() {
     int16_t samples[audio_chunk_samples];
-    const uint64_t due = SpeakerRenderer::samples_before(now() - sound_start_);
+    const uint64_t due = SpeakerRenderer::samples_before(clock() - sound_start_);
     while (speaker_.samples_rendered() < due) {
         const uint64_t left = due - speaker_.samples_rendered();
         const std::size_t count =
@@ -234,7 +297,7 @@ void WebBackend::render_sound() {
         speaker_.render(samples, count);
         web_page::play_samples(samples, static_cast<int>(count));
         if (std::any_of(samples, samples + count, [](int16_t sample) { return sample != 0; }))
-            last_heard_ = now();
+            last_heard_ = clock();
     }
 }
 

@@ -10,8 +10,10 @@ namespace {
 // clang-format off
 
 // Asyncify unwinds the game's stack here and rewinds it when the timer or
-// the page's `zvWake` ends the wait.
-EM_JS(void, zv_sleep_ms, (int ms), {
+// the page's `zvWake` ends the wait. `Module.zvSleep` tells tests when the
+// last sleep began, on the page's clock and in game milliseconds.
+EM_JS(void, zv_sleep_ms, (int ms, double from_ms), {
+    Module.zvSleep = {ms: ms, gameMs: from_ms, startMs: performance.now()};
     Asyncify.handleSleep(function(wakeUp) {
         var timer = 0;
         var wake = function() {
@@ -79,8 +81,8 @@ EM_JS(void, zv_game_ended, (int status), { Module.zvGameEnded(status); });
 
 namespace platform::web_page {
 
-void sleep_ms(int ms) {
-    zv_sleep_ms(ms);
+void sleep_ms(int ms, GameTime from) {
+    zv_sleep_ms(ms, static_cast<double>(from) * 1000.0 / pit_input_hz);
 }
 int take_key() {
     return zv_take_key();

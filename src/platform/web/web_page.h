@@ -6,11 +6,14 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
+
 namespace platform::web_page {
 
-// Gives the browser control for up to `ms` milliseconds; a key or the tab
-// being hidden or shown ends the wait early.
-void sleep_ms(int ms);
+// Gives the browser control for up to `ms` milliseconds from game time
+// `from` (kept on the page for tests); a key or the tab being hidden or
+// shown ends the wait early.
+void sleep_ms(int ms, GameTime from);
 // The next key the page took, or -1: bit 16 set for a typed character (in
 // the low byte), else the PC keystroke (scan code << 8 | character).
 int take_key();
