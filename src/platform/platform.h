@@ -231,7 +231,8 @@ class Backend {
     virtual void idle_until(GameTime deadline) = 0;
     // The game is reading or polling the keyboard (`blocking` while it waits
     // in a blocking read). Headless uses this to know when it is ready for
-    // the next scripted key.
+    // the next scripted key; the browser, to tell a wait on the keyboard
+    // alone from one on the clock.
     virtual void keyboard_polled(bool blocking) = 0;
     // The speaker's tone divisor or gate changed at game time `when`.
     virtual void speaker_changed(GameTime when, uint16_t divisor, bool sounding) = 0;
