@@ -33,7 +33,7 @@
   // The key script's names of the keys the touch controls press.
   const scriptNames = {
     ENTER: "Enter", BACKSPACE: "Backspace", ESC: "Escape", UP: "ArrowUp", DOWN: "ArrowDown",
-    F9: "F9", END: "End", SPACE: " ",
+    F2: "F2", F3: "F3", F9: "F9", END: "End", SPACE: " ",
   };
   // A typed character as the game's backend takes it (see web_page.h).
   const typedCharacterBit = 1 << 16;

@@ -31,6 +31,8 @@
     ENTER: ["ENTER", "Enter"], BACKSPACE: ["\u232b", "Backspace"], SPACE: ["SPACE", "Space"],
     ESC: ["ESC", "Escape"], UP: ["\u25b2", "Up"], DOWN: ["\u25bc", "Down"],
     F9: ["Sound F9", "Sound on or off (F9)"], END: ["Quit END", "Quit (END)"],
+    F2: ["Again F2", "Say the last line again (F2)"],
+    F3: ["Board F3", "Say the board and the scores (F3)"],
   };
   const answerNames = {
     Y: "Yes", N: "No", M: "Male", F: "Female",
@@ -97,6 +99,11 @@
       const button = namedButton(key, "named");
       if (keys.faces && keys.faces[key]) button.textContent = keys.faces[key];
       answerKeys.appendChild(button);
+    }
+    // The host's keys, wherever the game waits: the platform takes them.
+    if (wanted.wait !== "none" || keys.fixed) {
+      fixedKeys.appendChild(namedButton("F2", "fixed"));
+      fixedKeys.appendChild(namedButton("F3", "fixed"));
     }
     if (wanted.wait === "champions") fixedKeys.appendChild(namedButton("F9", "fixed"));
     if (keys.fixed) {
