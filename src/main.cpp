@@ -40,6 +40,11 @@
 #define ZOLTRIVA_HELP_BUILD_DATA ""
 #endif
 
+// The host's voice in use, never freed (it lives as long as the process);
+// held in a global as well, where a leak checker sees it, since the program
+// ends from deep inside the game and main's own copy may be gone by then.
+void* zoltriva_host_voice = nullptr;
+
 namespace {
 
 constexpr const char* usage_line =
@@ -250,6 +255,7 @@ int main(int argc, char** argv) {
     platform::set_gamepads_enabled(options.gamepads);
     platform::set_replay_from_other_files(options.replay_anyway);
     HostVoice* voice = options.voice == Voice::off ? nullptr : new HostVoice;
+    zoltriva_host_voice = voice;
     std::unique_ptr<platform::Backend> backend = make_backend(options, voice);
     platform::install_backend(backend.get());
     if (voice != nullptr) platform::install_voice(voice->output.get());
