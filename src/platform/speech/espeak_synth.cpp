@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/speaker_renderer.h"
+
 namespace platform {
 namespace {
 
@@ -16,8 +18,8 @@ namespace {
 // the speaker's tones (which peak at about a quarter of full scale).
 constexpr int words_per_minute = 165;
 constexpr double speech_gain = 0.6;
-// The speaker's sample rate.
-constexpr double output_rate_hz = 48000.0;
+// The speaker's sample rate, which the speech is mixed into.
+constexpr double output_rate_hz = SpeakerRenderer::sample_rate_hz;
 // Milliseconds of sound espeak-ng makes before it hands them over.
 constexpr int chunk_ms = 40;
 
