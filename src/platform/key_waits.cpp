@@ -64,11 +64,13 @@ void tell_keys_wanted() {
 
 namespace {
 
-// The log has each wait as it opens and the one in force when it ends.
-void log_wait() {
+// The log has each wait as it opens and the one in force when it ends;
+// the backend hears of it too.
+void wait_changed() {
     const KeysWanted wanted = keys_wanted();
     log_event("wait", "%s%s%s", key_wait_name(wanted.wait), *wanted.answers ? " " : "",
               wanted.answers);
+    backend().keys_wanted_changed(wanted);
 }
 
 }  // namespace
@@ -81,15 +83,13 @@ void key_wait_open(KeyWait wait, const char* answers) {
         entry.answers[answers_bytes - 1] = '\0';
     }
     ++open_waits;
-    log_wait();
-    tell_keys_wanted();
+    wait_changed();
 }
 
 void key_wait_closed() {
     if (open_waits == 0) return;
     --open_waits;
-    log_wait();
-    tell_keys_wanted();
+    wait_changed();
 }
 
 void reset_key_waits() {

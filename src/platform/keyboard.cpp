@@ -22,11 +22,19 @@ bool buffer_empty() {
     return read_index == write_index;
 }
 
+}  // namespace
+
+void log_key(Keystroke key) {
+    log_event("key", "0x%02x %s", key.character, keystroke_name(key).c_str());
+}
+
+namespace {
+
 // The game reads a key: the moment the log gives it.
 Keystroke take_key() {
     const Keystroke key = buffer[read_index];
     read_index = (read_index + 1) % buffer_slots;
-    log_event("key", "0x%02x %s", key.character, keystroke_name(key).c_str());
+    log_key(key);
     voice_key_taken();
     return key;
 }
@@ -80,12 +88,7 @@ int dos_direct_console_input() {
     deliver_due_ticks();
     backend().keyboard_polled(false);
     if (!buffer_empty()) return console_character(take_key());
-    // A look after a wait is a first look again: the wait ended on news.
-    if (!looked_in_vain(Poll::keyboard)) {
-        note_nothing_found(Poll::keyboard);
-        return -1;
-    }
-    idle_one_tick();
+    if (!wait_if_looked_in_vain(Poll::keyboard)) return -1;
     return buffer_empty() ? -1 : console_character(take_key());
 }
 

@@ -38,10 +38,10 @@ void restart_tick_schedule(GameTime when);
 enum class Poll { keyboard, clock };
 // Something new for the game to see: a clock tick was delivered or input came.
 void note_news();
-// Whether a poll of this kind has found nothing since the last news.
-bool looked_in_vain(Poll kind);
-// A poll of this kind found nothing.
-void note_nothing_found(Poll kind);
+// A poll of this kind found nothing: the first time since the last news
+// it costs nothing (false); again, it waits for the next tick or input
+// (true). A look after a wait is a first look again: the wait ended on news.
+bool wait_if_looked_in_vain(Poll kind);
 
 // A key a pad's button typed: it joins the keyboard buffer like any other,
 // but a recording has the button press, not the key.
@@ -84,6 +84,8 @@ const std::string& recording_file_path();
 // A key the voice takes (F2, F3): it is said to and true; false for any
 // other key, which goes to the game.
 bool take_voice_key(Keystroke key);
+// The event log's line for a key the game, or the voice, takes.
+void log_key(Keystroke key);
 // The game took a key from the buffer: a host still reading falls silent.
 void voice_key_taken();
 // The backends call this while the game idles: the voice follows the

@@ -32,12 +32,14 @@ void note_news() {
     for (bool& nothing : found_nothing) nothing = false;
 }
 
-bool looked_in_vain(Poll kind) {
-    return found_nothing[index_of(kind)];
-}
-
-void note_nothing_found(Poll kind) {
-    found_nothing[index_of(kind)] = true;
+bool wait_if_looked_in_vain(Poll kind) {
+    bool& nothing = found_nothing[index_of(kind)];
+    if (!nothing) {
+        nothing = true;
+        return false;
+    }
+    idle_one_tick();
+    return true;
 }
 
 void reset_poll_pace() {

@@ -176,14 +176,7 @@ uint8_t port_in(uint16_t port) {
 uint32_t bios_tick_count() {
     if (hook_running) return bios_ticks;
     deliver_due_ticks();
-    if (bios_ticks == count_last_read) {
-        // A look after a wait is a first look again: the wait ended on news.
-        if (looked_in_vain(Poll::clock)) {
-            idle_one_tick();
-        } else {
-            note_nothing_found(Poll::clock);
-        }
-    }
+    if (bios_ticks == count_last_read) wait_if_looked_in_vain(Poll::clock);
     count_last_read = bios_ticks;
     return bios_ticks;
 }

@@ -42,8 +42,7 @@ std::string line_of(const char* format, va_list args) {
     std::string line;
     bool space = false;
     for (const char* c = buffer; *c != '\0'; ++c) {
-        const bool blank =
-            *c == ' ' || *c == '\t' || *c == '\n' || *c == '\r' || decoration(c);
+        const bool blank = *c == ' ' || *c == '\t' || *c == '\n' || *c == '\r' || decoration(c);
         if (blank) {
             space = !line.empty();
             continue;
@@ -125,7 +124,7 @@ bool take_voice_key(Keystroke key) {
     if (key.character != 0) return false;
     if (key.scan_code != say_again_scan_code && key.scan_code != say_on_request_scan_code)
         return false;
-    log_event("key", "0x%02x %s", key.character, keystroke_name(key).c_str());
+    log_key(key);
     if (voice != nullptr) voice->hush();
     // Said again, the line is not the last one anew: F2 after F3 repeats
     // the game's last line, not the request.

@@ -42,8 +42,7 @@ constexpr int score_colour = 3;
 constexpr std::size_t score_max_chars = 7;
 
 void draw_header(int category, int row) {
-    const char* name = question_rounds[current_round].category[category];
-    if (const char* tilde = std::strchr(name, '~')) name = tilde + 1;
+    const char* name = category_long_name(current_round, category);
     char header[header_bytes];
     std::snprintf(header, sizeof header, "%s%s", name,
                   row >= 0 && row < row_count ? value_labels[current_round][row] : "");
@@ -74,6 +73,12 @@ void draw_clue_lines(const char* clue, int colour) {
 }
 
 }  // namespace
+
+const char* category_long_name(int round, int category) {
+    const char* name = question_rounds[round].category[category];
+    const char* tilde = std::strchr(name, '~');
+    return tilde != nullptr ? tilde + 1 : name;
+}
 
 void show_clue(const char* clue, int colour, int category, int row) {
     clear_whole_page();

@@ -16,6 +16,10 @@ extern const int32_t clue_values[2][row_count];
 // and the value.
 extern const char* const value_labels[2][row_count];
 
+// A category's long name, the part of its name after the first "~" (the
+// whole name without one), as headers show it (with ">" for a space).
+const char* category_long_name(int round, int category);
+
 // Clears the off-screen page, draws the category header of `category` in
 // the current round (with the label of `row` when it is a board row) and the
 // clue's lines, ">" starting each new line, and shows the page. Colour is

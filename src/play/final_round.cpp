@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "game/game_state.h"
 #include "game/keyboard.h"
@@ -11,7 +12,9 @@
 #include "pictures/offscreen_page.h"
 #include "pictures/picture_store.h"
 #include "pictures/podiums.h"
+#include "platform/platform.h"
 #include "play/clue_screen.h"
+#include "play/host_lines.h"
 #include "play/play_screens.h"
 #include "play/play_sounds.h"
 #include "play/responses.h"
@@ -20,9 +23,6 @@
 #include "play/wagers.h"
 #include "questions/question_data.h"
 #include "sound/tunes.h"
-#include "platform/platform.h"
-#include "play/host_lines.h"
-#include <string>
 
 char final_responses[3][final_response_bytes];
 int32_t final_wagers[3];
@@ -168,8 +168,7 @@ void reveal(int seat) {
 }  // namespace
 
 void final_header(char* text, std::size_t capacity) {
-    const char* name = question_rounds[0].category[final_category];
-    if (const char* tilde = std::strchr(name, '~')) name = tilde + 1;
+    const char* name = category_long_name(0, final_category);
     std::size_t n = static_cast<std::size_t>(std::snprintf(text, capacity, "FINAL CATEGORY:  "));
     for (; *name != '\0' && n + 1 < capacity; ++name) {
         text[n++] =

@@ -10,11 +10,9 @@
 
 namespace {
 
-// A category's name as the clue screen heads it: from after its first "~".
+// A category's name as the clue screen heads it (the voice reads ">" as a space).
 const char* category_name(int category) {
-    const char* name = question_rounds[current_round].category[category];
-    const char* tilde = std::strchr(name, '~');
-    return tilde != nullptr ? tilde + 1 : name;
+    return category_long_name(current_round, category);
 }
 
 std::string scores() {
@@ -59,6 +57,5 @@ void say_clue_header(int category, int row) {
 
 void offer_phrase_menu() {
     // The menu is a picture: its four keys and their phrases.
-    platform::say_on_request(
-        "1 WHAT IS OR ARE. 2 WHAT WAS. 3 WHO IS OR ARE. 4 WHO WAS OR WERE.");
+    platform::say_on_request("1 WHAT IS OR ARE. 2 WHAT WAS. 3 WHO IS OR ARE. 4 WHO WAS OR WERE.");
 }

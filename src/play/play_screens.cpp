@@ -5,13 +5,12 @@
 #include "graphics/video.h"
 #include "pictures/board.h"
 #include "pictures/game_fonts.h"
+#include "platform/platform.h"
 #include "play/clue_screen.h"
+#include "play/host_lines.h"
 #include "play/responses.h"
 #include "play/text_helpers.h"
 #include "play/timers.h"
-#include "platform/platform.h"
-#include "play/host_lines.h"
-#include "game/keyboard.h"
 
 namespace {
 

@@ -94,8 +94,7 @@ void SdlAudio::idle() {
     if (speech_ != nullptr) return;
     const uint64_t sleep_after = SDL_GetPerformanceFrequency() * sleep_after_ms_ / 1000;
     SDL_LockAudioDevice(device_);
-    const bool silent = !speech && queued_.empty() &&
-                        SDL_GetPerformanceCounter() - last_sound_ >= sleep_after;
+    const bool silent = queued_.empty() && SDL_GetPerformanceCounter() - last_sound_ >= sleep_after;
     SDL_UnlockAudioDevice(device_);
     if (silent) sleep_device();
 }
