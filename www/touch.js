@@ -25,6 +25,7 @@
   let keysUsed = false; // a hardware key or a pad was used since the last touch
   let pendingRow = null; // a tapped board cell's row, for the value prompt to come
   let gameOver = false;
+  let padsFollowed = false; // the page listens for pads (see listenForPads)
 
   // The visible label and the accessible name of each named key.
   const keyFaces = {
@@ -117,6 +118,22 @@
     const shown = touchSeen && !keysUsed;
     panel.hidden = !shown;
     root.classList.toggle("touch", shown);
+    listenForPads(shown);
+  }
+
+  // A pad that connects hides the controls. While any listener for pads is
+  // on, the browser looks for pads about sixty times a second (a steady
+  // cost at a still prompt), so the page listens only while the controls
+  // show: the one time a pad changes anything here.
+  function padConnected() {
+    keysUsed = true;
+    showPanel();
+  }
+  function listenForPads(on) {
+    if (on === padsFollowed) return;
+    padsFollowed = on;
+    if (on) window.addEventListener("gamepadconnected", padConnected);
+    else window.removeEventListener("gamepadconnected", padConnected);
   }
 
   // ---- What the game waits for -------------------------------------------
@@ -283,10 +300,6 @@
       showPanel();
     }
   }, true);
-  window.addEventListener("gamepadconnected", function () {
-    keysUsed = true;
-    showPanel();
-  });
   // While the controls show, the page never scrolls or zooms under a
   // finger (a long press neither selects nor opens a callout).
   document.addEventListener("touchmove", function (event) {

@@ -771,6 +771,11 @@ Object.assign(cases, {
       assert.equal(await shown(), false, `${name}: a key left the touch controls up`);
       await game.page.touchscreen.tap(size.width / 2, 60);
       assert.equal(await shown(), true, `${name}: a touch did not bring the controls back`);
+      // So does a pad that connects, and a touch again.
+      await game.page.evaluate(() => window.dispatchEvent(new Event("gamepadconnected")));
+      assert.equal(await shown(), false, `${name}: a pad left the touch controls up`);
+      await game.page.touchscreen.tap(size.width / 2, 60);
+      assert.equal(await shown(), true, `${name}: a touch after a pad did not bring the controls back`);
       game.checkNoErrors();
       await game.page.close();
     }
