@@ -3,6 +3,7 @@
 // temporary file the new contents are written to first.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace platform {
@@ -19,5 +20,18 @@ std::string replace_target(const std::string& path, std::string* problem);
 // existing name, so never a link or a FIFO someone left there) and returns
 // its descriptor with its name in `*temporary`; -1 (errno set) on failure.
 int create_temporary_beside(const std::string& target, std::string* temporary);
+
+// The same, opened for writing as a stream; nullptr, with the cause in
+// `*problem` and nothing left behind, on failure.
+std::FILE* open_temporary_beside(const std::string& target, std::string* temporary,
+                                 std::string* problem);
+
+// Ends a replace begun with open_temporary_beside. While `problem` is
+// empty (nothing went wrong so far), flushes `file`, makes it readable by
+// all and renames `temporary` onto `target`; `file` is closed in any case,
+// and the temporary file removed when anything failed. Returns "" once the
+// new file is in place, else the cause: `problem` itself, or what failed.
+std::string finish_replace(std::FILE* file, const std::string& temporary,
+                           const std::string& target, std::string problem);
 
 }  // namespace platform

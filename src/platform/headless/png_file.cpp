@@ -2,8 +2,6 @@
 #include "platform/headless/png_file.h"
 
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -15,15 +13,14 @@
 namespace platform {
 namespace {
 
-// libpng reports errors through longjmp; this keeps the FILE and the
-// structures in one place so that every way out releases them.
+// libpng reports errors through longjmp; this keeps its structures in one
+// place so that every way out releases them.
 struct PngWriter {
-    FILE* file = nullptr;
+    FILE* file = nullptr;  // the file written to, not owned
     png_structp png = nullptr;
     png_infop info = nullptr;
     ~PngWriter() {
         if (png != nullptr) png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
-        if (file != nullptr) std::fclose(file);
     }
 };
 
@@ -55,32 +52,16 @@ std::string write_png(const std::string& path, const uint32_t* pixels, int width
     const std::string target = replace_target(path, &problem);
     if (target.empty()) return problem;
     std::string temporary;
-    const int descriptor = create_temporary_beside(target, &temporary);
-    if (descriptor < 0) return std::strerror(errno);
+    FILE* file = open_temporary_beside(target, &temporary, &problem);
+    if (file == nullptr) return problem;
     errno = 0;
-    bool written = false;
-    {
-        PngWriter writer;
-        writer.file = fdopen(descriptor, "wb");
-        if (writer.file == nullptr) close(descriptor);
-        writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        if (writer.png != nullptr) writer.info = png_create_info_struct(writer.png);
-        written = writer.file != nullptr && writer.info != nullptr &&
-                  write_rows(writer, rows, width, height) && std::fflush(writer.file) == 0 &&
-                  fchmod(fileno(writer.file), 0644) == 0;
-        if (!written) problem = errno != 0 ? std::strerror(errno) : "cannot be written";
-        if (writer.file != nullptr && std::fclose(writer.file) != 0 && written) {
-            written = false;
-            problem = std::strerror(errno);
-        }
-        writer.file = nullptr;
-    }
-    if (written && std::rename(temporary.c_str(), target.c_str()) != 0) {
-        written = false;
-        problem = std::strerror(errno);
-    }
-    if (!written) std::remove(temporary.c_str());
-    return written ? "" : problem;
+    PngWriter writer;
+    writer.file = file;
+    writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (writer.png != nullptr) writer.info = png_create_info_struct(writer.png);
+    if (writer.info == nullptr || !write_rows(writer, rows, width, height))
+        problem = errno != 0 ? std::strerror(errno) : "cannot be written";
+    return finish_replace(file, temporary, target, problem);
 }
 
 }  // namespace platform

@@ -1,8 +1,6 @@
 // WAV writing: a RIFF header whose sizes are filled in at the end.
 #include "platform/headless/wav_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -35,18 +33,8 @@ bool WavFile::open(const std::string& path, uint32_t sample_rate_hz) {
     failed_ = false;
     path_ = replace_target(path, &problem_);
     if (path_.empty()) return false;
-    const int descriptor = create_temporary_beside(path_, &temporary_);
-    if (descriptor < 0) {
-        problem_ = std::strerror(errno);
-        return false;
-    }
-    file_ = fdopen(descriptor, "wb");
-    if (file_ == nullptr) {
-        problem_ = std::strerror(errno);
-        close(descriptor);
-        std::remove(temporary_.c_str());
-        return false;
-    }
+    file_ = open_temporary_beside(path_, &temporary_, &problem_);
+    if (file_ == nullptr) return false;
     write_header();
     return !failed_;
 }
@@ -69,18 +57,9 @@ bool WavFile::finish() {
     if (file_ == nullptr) return false;
     if (std::fseek(file_, 0, SEEK_SET) != 0) note_failure();
     write_header();
-    if (std::fflush(file_) != 0 || fchmod(fileno(file_), 0644) != 0) failed_ = true;
-    if (failed_ && problem_.empty()) problem_ = std::strerror(errno);
-    if (std::fclose(file_) != 0 && !failed_) {
-        failed_ = true;
-        problem_ = std::strerror(errno);
-    }
+    problem_ = finish_replace(file_, temporary_, path_, failed_ ? problem_ : "");
     file_ = nullptr;
-    if (!failed_ && std::rename(temporary_.c_str(), path_.c_str()) != 0) {
-        failed_ = true;
-        problem_ = std::strerror(errno);
-    }
-    if (failed_) std::remove(temporary_.c_str());
+    failed_ = !problem_.empty();
     return !failed_;
 }
 
