@@ -74,11 +74,10 @@ std::string lost_log();
 // the game time now; does nothing unless a recording is being made.
 void record_command(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The program ends: an orderly end is recorded (`at T end`), then the file
-// is closed. False when a line of it could not be written or the close
-// failed (a full disk): the recording is not whole.
-bool finish_recording(bool orderly);
-// The recording's path, for that message.
-const std::string& recording_file_path();
+// is closed. "" when the recording is whole, else the one-line message
+// that says it is not, because a line of it could not be written or the
+// close failed ("cannot write the recording PATH: No space left on device").
+std::string finish_recording(bool orderly);
 
 // ---- The host's voice (voice.cpp) -------------------------------------------------
 // A key the voice takes (F2, F3): it is said to and true; false for any

@@ -58,8 +58,8 @@ std::string one_line(const char* message) {
     ending = true;
     ending_status = status;
     backend().shutting_down(status);
-    if (!finish_recording(status == 0))
-        fatal_error(("cannot write the recording " + recording_file_path()).c_str());
+    const std::string lost = finish_recording(status == 0);
+    if (!lost.empty()) fatal_error(lost.c_str());
     finish(status);
 }
 

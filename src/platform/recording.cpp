@@ -3,8 +3,10 @@
 // time in seconds with seven decimals (finer than one timer cycle, so it
 // reads back as the very cycle). Lines are written through at once, so a
 // recording stays readable however the program ends.
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/platform_internal.h"
@@ -17,11 +19,11 @@ namespace {
 // Decimals of a second in the recording's game times.
 constexpr uint64_t time_units_per_second = 10000000;
 
-// The recording's file, or none; its path, and whether a line of it could
-// not be written (a full disk), so that the end can say so.
+// The recording's file, or none; its path, and why a line of it could not
+// be written ("" while every line was), so that the end can say so.
 FILE* recording_file = nullptr;
 std::string recording_path;
-bool recording_failed = false;
+std::string recording_problem;
 
 // Game time as seconds with seven decimals, rounded to the nearest unit.
 std::string seconds_text(GameTime time) {
@@ -33,10 +35,15 @@ std::string seconds_text(GameTime time) {
     return text;
 }
 
+// The first failure's cause is the one kept.
+void note_failure() {
+    if (recording_problem.empty()) recording_problem = std::strerror(errno);
+}
+
 void write_line(const std::string& line) {
     if (std::fputs(line.c_str(), recording_file) < 0 || std::fputc('\n', recording_file) == EOF ||
         std::fflush(recording_file) != 0)
-        recording_failed = true;
+        note_failure();
 }
 
 }  // namespace
@@ -46,7 +53,7 @@ bool start_recording(const std::string& path, const TimeOfDay& start) {
     recording_file = std::fopen(path.c_str(), "w");
     if (recording_file == nullptr) return false;
     recording_path = path;
-    recording_failed = false;
+    recording_problem.clear();
     write_line("# A game of ZOLTRIVA!, recorded. Replay it with");
     write_line("#   zoltriva --headless --keys FILE   or, in the window,   zoltriva --replay FILE");
     write_line("# in a game directory holding the same flags.zv and champs.zv as when it was");
@@ -70,22 +77,19 @@ void record_command(const char* format, ...) {
     write_line("at " + seconds_text(current_time()) + " " + command);
 }
 
-bool finish_recording(bool orderly) {
-    if (recording_file == nullptr) return true;
+std::string finish_recording(bool orderly) {
+    if (recording_file == nullptr) return "";
     if (orderly) record_command("end");
-    const bool closed = std::fclose(recording_file) == 0;
+    if (std::fclose(recording_file) != 0) note_failure();
     recording_file = nullptr;
-    return closed && !recording_failed;
-}
-
-const std::string& recording_file_path() {
-    return recording_path;
+    if (recording_problem.empty()) return "";
+    return "cannot write the recording " + recording_path + ": " + recording_problem;
 }
 
 void reset_recording() {
     if (recording_file != nullptr) std::fclose(recording_file);
     recording_file = nullptr;
-    recording_failed = false;
+    recording_problem.clear();
 }
 
 }  // namespace platform

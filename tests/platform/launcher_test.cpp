@@ -237,7 +237,7 @@ TEST(Launcher, LostOutputEndsWithStatusOneAndOneLine) {
          "cannot create the log file a.log: Is a directory", "a.log", directory,
          "--headless --keys script.txt --log a.log"},
         {"a recording on a full disk", "ln -s /dev/full full.rec; ",
-         "cannot write the recording full.rec", "full.rec", symlink,
+         "cannot write the recording full.rec: No space left on device", "full.rec", symlink,
          "--headless --keys script.txt --record full.rec"},
         {"a log cut short", "trap '' XFSZ; ulimit -f 1; ",
          "cannot write the log file log.txt: File too large", "log.txt", regular,
