@@ -15,7 +15,6 @@
 #include "platform/platform.h"
 #include "play/responses.h"
 #include "play/text_helpers.h"
-#include <string>
 
 namespace {
 
@@ -79,17 +78,12 @@ void show_selection_list() {
     draw_string(0, "('ESC' FOR NO SELECTION)", prompt_colour, 59, 196);
     show_page(0);
     platform::say("CHAMPIONS LIST. MAKE A SELECTION THEN PRESS RETURN ('ESC' FOR NO SELECTION)");
-    std::string list;
-    for (int k = 0; k < count; ++k) {
-        list += std::string(champions[k].name) + " " + std::to_string(champions[k].winnings) + ". ";
-    }
-    platform::say_on_request("CHAMPIONS LIST. %s", list.c_str());
+    platform::say_on_request("%s", spoken_champions("CHAMPIONS LIST.").c_str());
 }
 
 // The entry under the marker, as the list shows it.
 void say_entry(int selection) {
-    platform::say("%s %ld", champions[selection].name,
-                  static_cast<long>(champions[selection].winnings));
+    platform::say("%s", spoken_champion(champions[selection]).c_str());
 }
 
 void draw_marker(int selection, int colour) {

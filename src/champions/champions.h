@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // One champion, 16 bytes in the file: the name (NUL-terminated, at most 7
 // characters), the winnings (32 bits), the character and the gender (16
@@ -85,3 +86,7 @@ void sort_champions(int count);
 // The list on a cleared screen under the champions picture, entry `index`
 // highlighted (-1 none).
 void show_champions(int index);
+// An entry as the host says it, "ANNA 300"; and the whole list after
+// `heading`, "CHAMPIONS. ANNA 300. BORIS 100.".
+std::string spoken_champion(const ChampionEntry& entry);
+std::string spoken_champions(const char* heading);

@@ -1,6 +1,7 @@
 // The champions list shown at the end of a game.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "champions/champions.h"
 #include "game/game_state.h"
@@ -8,9 +9,8 @@
 #include "pictures/game_fonts.h"
 #include "pictures/offscreen_page.h"
 #include "pictures/picture_store.h"
-#include "play/text_helpers.h"
 #include "platform/platform.h"
-#include <string>
+#include "play/text_helpers.h"
 
 namespace {
 
@@ -56,10 +56,7 @@ void show_champions(int index) {
     // The heading goes straight onto the screen; the page only composes the
     // entries' text lines.
     put_picture(0, 0, header_lines, header_bytes_wide, picture_store + store_champions_header);
-    std::string spoken = "CHAMPIONS.";
-    for (int k = 0; k < count; ++k) {
-        spoken += " " + std::string(champions[k].name) + " " + std::to_string(champions[k].winnings) + ".";
-    }
+    const std::string spoken = spoken_champions("CHAMPIONS.");
     platform::say("%s", spoken.c_str());
     platform::say_on_request("%s", spoken.c_str());
     for (int k = 0; k < count; ++k) {
@@ -72,4 +69,14 @@ void show_champions(int index) {
             show_entry(champions[k], winnings, y);
         }
     }
+}
+
+std::string spoken_champion(const ChampionEntry& entry) {
+    return std::string(entry.name) + " " + std::to_string(entry.winnings);
+}
+
+std::string spoken_champions(const char* heading) {
+    std::string spoken = heading;
+    for (int k = 0; k < champion_count(); ++k) spoken += " " + spoken_champion(champions[k]) + ".";
+    return spoken;
 }
