@@ -42,6 +42,13 @@ void note_news();
 // it costs nothing (false); again, it waits for the next tick or input
 // (true). A look after a wait is a first look again: the wait ended on news.
 bool wait_if_looked_in_vain(Poll kind);
+// The game read the clock (the tick count or the time of day), whatever it
+// found.
+void note_clock_read();
+// Whether it did since the last news (a wait ends on news, so since the
+// last wait): the game then counts the ticks, and a wait must end at the
+// next one.
+bool clock_read_since_news();
 
 // A key a pad's button typed: it joins the keyboard buffer like any other,
 // but a recording has the button press, not the key.

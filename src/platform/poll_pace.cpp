@@ -13,6 +13,11 @@
 // waited does not count as one that found nothing: the game may look at
 // everything once more before the next wait, as on the PC it would have
 // seen a key the moment it came, whatever it looked at when it came.
+//
+// The pace also keeps whether the game read the clock since the last news,
+// whatever it found: a backend that can sleep over several ticks at a
+// prompt that only polls the keyboard keeps such a wait to one tick, as
+// the game counts the ticks.
 #include "platform/platform_internal.h"
 
 namespace platform {
@@ -21,6 +26,8 @@ namespace {
 constexpr int poll_kinds = 2;
 // For each kind: a look found nothing since the last news.
 bool found_nothing[poll_kinds] = {false, false};
+// The game read the clock since the last news.
+bool clock_read = false;
 
 int index_of(Poll kind) {
     return kind == Poll::keyboard ? 0 : 1;
@@ -30,6 +37,15 @@ int index_of(Poll kind) {
 
 void note_news() {
     for (bool& nothing : found_nothing) nothing = false;
+    clock_read = false;
+}
+
+void note_clock_read() {
+    clock_read = true;
+}
+
+bool clock_read_since_news() {
+    return clock_read;
 }
 
 bool wait_if_looked_in_vain(Poll kind) {

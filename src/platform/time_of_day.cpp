@@ -35,6 +35,7 @@ void anchor_at(const TimeOfDay& t) {
 }  // namespace
 
 TimeOfDay dos_get_time() {
+    note_clock_read();
     const uint64_t cycles = (anchor_cycles + (current_time() - anchor_time)) % cycles_per_day;
     const uint64_t hundredths = cycles * 100 / pit_input_hz;
     return TimeOfDay{static_cast<int>(hundredths / 360000),

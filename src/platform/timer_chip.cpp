@@ -176,6 +176,7 @@ uint8_t port_in(uint16_t port) {
 uint32_t bios_tick_count() {
     if (hook_running) return bios_ticks;
     deliver_due_ticks();
+    note_clock_read();
     if (bios_ticks == count_last_read) wait_if_looked_in_vain(Poll::clock);
     count_last_read = bios_ticks;
     return bios_ticks;
@@ -183,6 +184,7 @@ uint32_t bios_tick_count() {
 
 uint32_t bios_tick_count_now() {
     deliver_due_ticks();
+    note_clock_read();
     return bios_ticks;
 }
 

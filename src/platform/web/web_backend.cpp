@@ -27,7 +27,8 @@
 // since the last wait, sleeps over several ticks: a key ends the sleep at
 // once, and the ticks that fell due are delivered on waking, in order, each
 // with its own time, so the tick hook and the BIOS count see every one. A
-// wait in which the game also read the clock keeps to one tick.
+// wait in which the game also read the clock (the poll pace knows) keeps to
+// one tick.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -79,7 +80,7 @@ class WebBackend final : public Backend {
  public:
     WebBackend();
 
-    GameTime now() override;
+    GameTime now() override { return clock(); }
     void idle_until(GameTime deadline) override;
     void keyboard_polled(bool) override;
     void speaker_changed(GameTime when, uint16_t divisor, bool sounding) override;
@@ -92,7 +93,7 @@ class WebBackend final : public Backend {
     void render_sound();
     void wake_sound(GameTime when);
     GameTime clock() const;
-    bool keyboard_only_wait(bool drawn) const;
+    bool keyboard_only_wait(bool clock_read, bool drawn) const;
     void sleep_until(GameTime deadline, bool keyboard_only);
     void forgive_late_wake(GameTime deadline, GameTime slack);
     void take_keys();
@@ -113,25 +114,12 @@ class WebBackend final : public Backend {
     SpeakerRenderer speaker_;     // the sound, on game time from sound_start_
     uint16_t divisor_ = 0;        // the speaker's tone as last changed
     bool sounding_ = false;       // and whether it sounds
-    int times_asked_ = 0;         // calls of now() since the last keyboard poll or wait
-    bool clock_read_ = false;     // the game read the clock since the last wait
 };
 
 WebBackend::WebBackend()
     : rgb_(static_cast<std::size_t>(screen_width_px) * screen_height_px), rgba_(rgb_.size() * 4) {}
 
-// Every look of the game at the keyboard or the clock asks the time once
-// (to deliver due ticks): a keyboard poll tells us just after, so a second
-// ask before one is the game reading the clock (or something else that
-// keeps the wait to a tick).
-GameTime WebBackend::now() {
-    ++times_asked_;
-    return clock();
-}
-
 void WebBackend::keyboard_polled(bool) {
-    if (times_asked_ > 1) clock_read_ = true;
-    times_asked_ = 0;
     web_page::keyboard_read();
 }
 
@@ -142,6 +130,9 @@ GameTime WebBackend::clock() const {
 }
 
 void WebBackend::idle_until(GameTime deadline) {
+    // Read before the keys are taken: a key is news, but the game that
+    // read the clock still counts the ticks.
+    const bool clock_read = clock_read_since_news();
     voice_poll();
     if (!clock_running_) {
         clock_origin_ms_ = emscripten_get_now();
@@ -151,13 +142,9 @@ void WebBackend::idle_until(GameTime deadline) {
     take_keys();
     update_pause();
     play_sound();
-    const bool keyboard_only = keyboard_only_wait(drawn);
-    clock_read_ = false;
-    sleep_until(deadline, keyboard_only);
+    sleep_until(deadline, keyboard_only_wait(clock_read, drawn));
     take_keys();
     update_pause();
-    // The ticks due are delivered next, which asks the time once.
-    times_asked_ = -1;
 }
 
 // A keyboard-only sleep ends `keyboard_sleep_ticks` ticks on.
@@ -182,8 +169,8 @@ void WebBackend::sleep_until(GameTime deadline, bool keyboard_only) {
 // Nothing but the keyboard can change what the game does next: it read
 // no clock, no tone sounds (a silent speaker in the middle of a tune still
 // changes at a tick) and the screen stood still since the last wait.
-bool WebBackend::keyboard_only_wait(bool drawn) const {
-    if (clock_read_ || times_asked_ != 0 || drawn || sounding_) return false;
+bool WebBackend::keyboard_only_wait(bool clock_read, bool drawn) const {
+    if (clock_read || drawn || sounding_) return false;
     if (in_tick_hook() || ring_in_window_open()) return false;
     return !sound_on_ || sound_asleep_;
 }
