@@ -96,7 +96,7 @@ class WebBackend final : public Backend {
     bool keyboard_only_wait(bool clock_read, bool drawn) const;
     void sleep_until(GameTime deadline, bool keyboard_only);
     void forgive_late_wake(GameTime deadline, GameTime slack);
-    void take_keys();
+    bool take_keys();
     void update_pause();
     bool present_if_changed();
 
@@ -139,10 +139,12 @@ void WebBackend::idle_until(GameTime deadline) {
         clock_running_ = true;
     }
     const bool drawn = present_if_changed();
-    take_keys();
+    // Keys the page took while the game waited on something else (a save
+    // reaching the browser's storage) end the wait at once.
+    const bool keys_waiting = take_keys();
     update_pause();
     play_sound();
-    sleep_until(deadline, keyboard_only_wait(clock_read, drawn));
+    if (!keys_waiting) sleep_until(deadline, keyboard_only_wait(clock_read, drawn));
     take_keys();
     update_pause();
 }
@@ -182,10 +184,13 @@ void WebBackend::forgive_late_wake(GameTime deadline, GameTime slack) {
     clock_origin_ms_ += static_cast<double>(time - latest) / cycles_per_ms;
 }
 
-void WebBackend::take_keys() {
+// True when a key was taken.
+bool WebBackend::take_keys() {
+    bool taken = false;
     while (!key_buffer_full()) {
         const int key = web_page::take_key();
-        if (key < 0) return;
+        if (key < 0) break;
+        taken = true;
         if ((key & typed_character_bit) != 0) {
             const Keystroke stroke = keystroke_for_character(static_cast<uint8_t>(key & 0xFF));
             push_key(stroke.character, stroke.scan_code);
@@ -193,6 +198,7 @@ void WebBackend::take_keys() {
             push_key(static_cast<uint8_t>(key & 0xFF), static_cast<uint8_t>((key >> 8) & 0xFF));
         }
     }
+    return taken;
 }
 
 void WebBackend::update_pause() {
