@@ -64,15 +64,6 @@ std::vector<Word> words_of(const std::string& text) {
     return words;
 }
 
-bool begins_with(const std::string& text, const std::string& start) {
-    return text.compare(0, start.size(), start) == 0;
-}
-
-bool ends_with(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 void note(std::vector<std::string>& found, const std::string& item) {
     if (std::find(found.begin(), found.end(), item) == found.end()) found.push_back(item);
 }
@@ -164,8 +155,8 @@ std::vector<std::string> give_away_words(const std::string& category_name, const
                                std::string("AEIOUY").find(typed.back()) != std::string::npos;
         const std::string stem = vowel_end ? typed.substr(0, typed.size() - 1) : typed;
         const bool stands = std::any_of(shown.begin(), shown.end(), [&](const Word& w) {
-            return begins_with(w.text, typed) ||
-                   (w.text.size() > typed.size() && begins_with(w.text, stem));
+            return w.text.starts_with(typed) ||
+                   (w.text.size() > typed.size() && w.text.starts_with(stem));
         });
         if (stands) note(found, typed);
     }
@@ -189,7 +180,7 @@ std::vector<std::string> give_away_parts(const std::string& category_name, const
                 one_of(seen, plain) || !std::all_of(seen.begin(), seen.end(), is_capital)) {
                 continue;
             }
-            if (begins_with(typed, seen) || ends_with(typed, seen)) {
+            if (typed.starts_with(seen) || typed.ends_with(seen)) {
                 note(found, seen + " in " + typed);
                 continue;
             }
@@ -197,7 +188,7 @@ std::vector<std::string> give_away_parts(const std::string& category_name, const
             for (std::size_t n = give_away_least_overlap; n < seen.size(); ++n) {
                 const std::string seen_end = seen.substr(seen.size() - n);
                 const std::string seen_start = seen.substr(0, n);
-                if (begins_with(typed, seen_end) || ends_with(typed, seen_start)) {
+                if (typed.starts_with(seen_end) || typed.ends_with(seen_start)) {
                     note(found, seen + " in " + typed);
                     break;
                 }
@@ -261,7 +252,7 @@ std::string past_for_person(int phrase, const std::string& clue) {
     for (std::size_t k = 0; k < words.size(); ++k) {
         const std::string& w = words[k].text;
         if (one_of(w, plain_pasts)) return w;
-        const bool ed = w.size() > 3 && ends_with(w, "ED") && !words[k].after_hyphen();
+        const bool ed = w.size() > 3 && w.ends_with("ED") && !words[k].after_hyphen();
         if (ed && !one_of(w, naming) && k + 1 < words.size() && words[k + 1].plain_gap() &&
             one_of(words[k + 1].text, objects)) {
             return w;

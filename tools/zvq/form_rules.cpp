@@ -20,11 +20,6 @@ void note(std::vector<std::string>& found, const std::string& item) {
     if (std::find(found.begin(), found.end(), item) == found.end()) found.push_back(item);
 }
 
-bool ends_with(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // A form's words split at spaces, as written (hyphens and the like stay).
 std::vector<std::string> tokens_of(const std::string& form) {
     std::vector<std::string> tokens;
@@ -65,12 +60,12 @@ std::vector<std::string> other_numbers(const std::string& word, bool drop_s) {
     };
     std::vector<std::string> found;
     const auto swap_end = [&](const std::string& from, const std::string& to) {
-        if (word.size() > from.size() + 1 && ends_with(word, from)) {
+        if (word.size() > from.size() + 1 && word.ends_with(from)) {
             note(found, word.substr(0, word.size() - from.size()) + to);
         }
     };
     for (const auto& e : endings) swap_end(e.from, e.to);
-    if (drop_s && !ends_with(word, "SS") && !ends_with(word, "US") && !ends_with(word, "IS")) {
+    if (drop_s && !word.ends_with("SS") && !word.ends_with("US") && !word.ends_with("IS")) {
         swap_end("S", "");
         swap_end("ES", "");
     }
