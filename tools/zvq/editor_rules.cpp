@@ -6,6 +6,7 @@
 
 #include "checks.h"
 #include "form_rules.h"
+#include "rule_text.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ constexpr std::size_t subject_most_words = 4;
 
 bool is_alnum(char ch) {
     return std::isalnum(static_cast<unsigned char>(ch)) != 0;
-}
-bool is_capital(char ch) {
-    return ch >= 'A' && ch <= 'Z';
-}
-bool is_small(char ch) {
-    return ch >= 'a' && ch <= 'z';
 }
 
 std::string upper(std::string text) {
@@ -64,10 +59,6 @@ std::vector<Word> words_of(const std::string& text) {
     return words;
 }
 
-void note(std::vector<std::string>& found, const std::string& item) {
-    if (std::find(found.begin(), found.end(), item) == found.end()) found.push_back(item);
-}
-
 // The words a player sees beside the clue: the clue's and the category's
 // long name's.
 std::vector<Word> shown_words(const std::string& category_name, const SourceClue& clue) {
@@ -90,23 +81,6 @@ std::vector<std::string> typed_words(const std::string& response) {
         }
     }
     return found;
-}
-
-template <std::size_t N>
-bool one_of(const std::string& word, const char* const (&list)[N]) {
-    return std::find(std::begin(list), std::end(list), word) != std::end(list);
-}
-
-// I to XXXIX: regnal numbers, popes and the like.
-bool is_roman_numeral(const std::string& word) {
-    static const char* const units[] = {"", "i", "ii", "iii", "iv", "v", "vi", "vii", "viii", "ix"};
-    for (int tens = 0; tens <= 3; ++tens) {
-        for (const char* unit : units) {
-            if (tens == 0 && *unit == '\0') continue;
-            if (word == std::string(static_cast<std::size_t>(tens), 'x') + unit) return true;
-        }
-    }
-    return false;
 }
 
 // Simple pasts that are not also participles ("BUILT IN 1880" is not here).
@@ -208,7 +182,7 @@ std::vector<std::string> optional_distinctions(const std::string& response) {
             const std::string& w = words[k].text;
             if (!std::all_of(w.begin(), w.end(), is_small)) continue;
             // A letter with a full stop is an initial (i.m. PEI), not a numeral.
-            if (is_roman_numeral(w) && words[k].after != '.') note(found, w);
+            if (roman_value(upper(w)) && words[k].after != '.') note(found, w);
             if (one_of(w, distinguishing)) note(found, w);
             if (w == "the" && k + 1 < words.size() && words[k + 1].text == "great") {
                 note(found, "the great");
