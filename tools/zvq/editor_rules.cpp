@@ -6,6 +6,7 @@
 
 #include "checks.h"
 #include "form_rules.h"
+#include "rule_text.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ constexpr std::size_t subject_most_words = 4;
 
 bool is_alnum(char ch) {
     return std::isalnum(static_cast<unsigned char>(ch)) != 0;
-}
-bool is_capital(char ch) {
-    return ch >= 'A' && ch <= 'Z';
-}
-bool is_small(char ch) {
-    return ch >= 'a' && ch <= 'z';
 }
 
 std::string upper(std::string text) {
@@ -44,6 +39,9 @@ struct Word {
         return !gap.empty() && gap.find_first_not_of(" >") == std::string::npos;
     }
     bool after_hyphen() const { return !gap.empty() && gap.back() == '-'; }
+    // A word in -ED that may be a past; after a hyphen it ends a compound
+    // adjective (RED-HAIRED).
+    bool ends_in_ed() const { return text.size() > 3 && text.ends_with("ED") && !after_hyphen(); }
 };
 
 std::vector<Word> words_of(const std::string& text) {
@@ -62,19 +60,6 @@ std::vector<Word> words_of(const std::string& text) {
         last_end = i;
     }
     return words;
-}
-
-bool begins_with(const std::string& text, const std::string& start) {
-    return text.compare(0, start.size(), start) == 0;
-}
-
-bool ends_with(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-void note(std::vector<std::string>& found, const std::string& item) {
-    if (std::find(found.begin(), found.end(), item) == found.end()) found.push_back(item);
 }
 
 // The words a player sees beside the clue: the clue's and the category's
@@ -101,23 +86,6 @@ std::vector<std::string> typed_words(const std::string& response) {
     return found;
 }
 
-template <std::size_t N>
-bool one_of(const std::string& word, const char* const (&list)[N]) {
-    return std::find(std::begin(list), std::end(list), word) != std::end(list);
-}
-
-// I to XXXIX: regnal numbers, popes and the like.
-bool is_roman_numeral(const std::string& word) {
-    static const char* const units[] = {"", "i", "ii", "iii", "iv", "v", "vi", "vii", "viii", "ix"};
-    for (int tens = 0; tens <= 3; ++tens) {
-        for (const char* unit : units) {
-            if (tens == 0 && *unit == '\0') continue;
-            if (word == std::string(static_cast<std::size_t>(tens), 'x') + unit) return true;
-        }
-    }
-    return false;
-}
-
 // Simple pasts that are not also participles ("BUILT IN 1880" is not here).
 const char* const plain_pasts[] = {
     "AROSE", "ATE",  "BECAME", "BEGAN",  "BLEW",  "BROKE", "CAME", "CHOSE", "DRANK",  "DREW",
@@ -135,8 +103,7 @@ std::string past_after_subject(const std::vector<Word>& words, bool asks_who) {
     static const char* const pronouns[] = {"HE", "SHE", "IT", "THEY"};
     for (std::size_t k = 1; k < words.size(); ++k) {
         const std::string& w = words[k].text;
-        const bool ed =
-            w.size() > 3 && w.compare(w.size() - 2, 2, "ED") == 0 && !words[k].after_hyphen();
+        const bool ed = words[k].ends_in_ed();
         if ((!ed && !one_of(w, plain_pasts)) || !words[k].plain_gap()) continue;
         if (one_of(words[k - 1].text, pronouns)) return w;
         if (ed && !asks_who) continue;
@@ -144,6 +111,23 @@ std::string past_after_subject(const std::vector<Word>& words, bool asks_who) {
             if (!words[k - back + 1].plain_gap()) break;
             const std::string& subject = words[k - back].text;
             if (subject == "THIS" || subject == "THESE") return w;
+        }
+    }
+    return "";
+}
+
+// A past verb anywhere in a clue: a simple past, or a verb in -ED with its
+// object after it (CREATED THIS DETECTIVE); NAMED and CALLED name more often
+// than they tell.
+std::string past_anywhere(const std::vector<Word>& words) {
+    static const char* const objects[] = {"THIS", "THESE", "HIM", "HER", "THEM", "A", "AN", "THE"};
+    static const char* const naming[] = {"NAMED", "CALLED"};
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const std::string& w = words[k].text;
+        if (one_of(w, plain_pasts)) return w;
+        if (words[k].ends_in_ed() && !one_of(w, naming) && k + 1 < words.size() &&
+            words[k + 1].plain_gap() && one_of(words[k + 1].text, objects)) {
+            return w;
         }
     }
     return "";
@@ -164,8 +148,8 @@ std::vector<std::string> give_away_words(const std::string& category_name, const
                                std::string("AEIOUY").find(typed.back()) != std::string::npos;
         const std::string stem = vowel_end ? typed.substr(0, typed.size() - 1) : typed;
         const bool stands = std::any_of(shown.begin(), shown.end(), [&](const Word& w) {
-            return begins_with(w.text, typed) ||
-                   (w.text.size() > typed.size() && begins_with(w.text, stem));
+            return w.text.starts_with(typed) ||
+                   (w.text.size() > typed.size() && w.text.starts_with(stem));
         });
         if (stands) note(found, typed);
     }
@@ -189,7 +173,7 @@ std::vector<std::string> give_away_parts(const std::string& category_name, const
                 one_of(seen, plain) || !std::all_of(seen.begin(), seen.end(), is_capital)) {
                 continue;
             }
-            if (begins_with(typed, seen) || ends_with(typed, seen)) {
+            if (typed.starts_with(seen) || typed.ends_with(seen)) {
                 note(found, seen + " in " + typed);
                 continue;
             }
@@ -197,7 +181,7 @@ std::vector<std::string> give_away_parts(const std::string& category_name, const
             for (std::size_t n = give_away_least_overlap; n < seen.size(); ++n) {
                 const std::string seen_end = seen.substr(seen.size() - n);
                 const std::string seen_start = seen.substr(0, n);
-                if (begins_with(typed, seen_end) || ends_with(typed, seen_start)) {
+                if (typed.starts_with(seen_end) || typed.ends_with(seen_start)) {
                     note(found, seen + " in " + typed);
                     break;
                 }
@@ -217,7 +201,7 @@ std::vector<std::string> optional_distinctions(const std::string& response) {
             const std::string& w = words[k].text;
             if (!std::all_of(w.begin(), w.end(), is_small)) continue;
             // A letter with a full stop is an initial (i.m. PEI), not a numeral.
-            if (is_roman_numeral(w) && words[k].after != '.') note(found, w);
+            if (roman_value(upper(w)) && words[k].after != '.') note(found, w);
             if (one_of(w, distinguishing)) note(found, w);
             if (w == "the" && k + 1 < words.size() && words[k + 1].text == "great") {
                 note(found, "the great");
@@ -227,47 +211,26 @@ std::vector<std::string> optional_distinctions(const std::string& response) {
     return found;
 }
 
-std::string past_tense_sign(int phrase, const std::string& clue) {
-    if (phrase < 0 || phrase >= static_cast<int>(std::size(source_phrase_names))) return "";
+PastSigns past_tense_signs(int phrase, const std::string& clue) {
+    if (phrase < 0 || phrase >= static_cast<int>(std::size(source_phrase_names))) return {};
     // The phrase's own words say its tense and whom it asks for.
     const auto phrase_words = words_of(source_phrase_names[phrase]);
     const bool present =
         phrase_words.size() >= 2 && (phrase_words[1].text == "IS" || phrase_words[1].text == "ARE");
-    if (!present) return "";
+    if (!present) return {};
     const bool asks_who = phrase_words[0].text == "WHO";
     static const char* const past_auxiliaries[] = {"WAS", "WERE", "DID", "HAD"};
     const auto words = words_of(upper(clue));
     for (const auto& w : words) {
-        if (one_of(w.text, present_finite)) return "";
+        if (one_of(w.text, present_finite)) return {};
     }
     for (const auto& w : words) {
-        if (one_of(w.text, past_auxiliaries)) return w.text;
+        if (one_of(w.text, past_auxiliaries)) return {w.text, ""};
     }
-    return past_after_subject(words, asks_who);
-}
-
-std::string past_for_person(int phrase, const std::string& clue) {
-    // WHO IS, WHO IS THE, WHO ARE, WHO ARE THE.
-    if (phrase != 10 && phrase != 11 && phrase != 14 && phrase != 15) return "";
-    if (!past_tense_sign(phrase, clue).empty()) return "";
-    const auto words = words_of(upper(clue));
-    for (const auto& w : words) {
-        if (one_of(w.text, present_finite)) return "";
-    }
-    // A verb in -ED with its object after it (CREATED THIS DETECTIVE); NAMED,
-    // CALLED and KNOWN name more often than they tell.
-    static const char* const objects[] = {"THIS", "THESE", "HIM", "HER", "THEM", "A", "AN", "THE"};
-    static const char* const naming[] = {"NAMED", "CALLED"};
-    for (std::size_t k = 0; k < words.size(); ++k) {
-        const std::string& w = words[k].text;
-        if (one_of(w, plain_pasts)) return w;
-        const bool ed = w.size() > 3 && ends_with(w, "ED") && !words[k].after_hyphen();
-        if (ed && !one_of(w, naming) && k + 1 < words.size() && words[k + 1].plain_gap() &&
-            one_of(words[k + 1].text, objects)) {
-            return w;
-        }
-    }
-    return "";
+    const std::string sign = past_after_subject(words, asks_who);
+    if (!sign.empty() || !asks_who) return {sign, ""};
+    // A person's clue reads in the past by a past verb anywhere in it.
+    return {"", past_anywhere(words)};
 }
 
 namespace {
@@ -323,15 +286,15 @@ std::vector<Finding> findings_of(const SourceCategory& category, const SourceClu
             "' in small letters, so a near miss without it is accepted (write it in capitals, "
             "or mark 'decided small')");
     const std::string phrase = clue.phrase < 0 ? "" : source_phrase_names[clue.phrase];
-    const auto past = clue.phrase < 0 ? std::string() : past_tense_sign(clue.phrase, clue.clue);
-    add("tense", !past.empty(), true,
-        "the phrase '" + phrase + "' is present but the clue reads in the past (" + past +
+    const auto past = past_tense_signs(clue.phrase, clue.clue);
+    add("tense", !past.sign.empty(), true,
+        "the phrase '" + phrase + "' is present but the clue reads in the past (" + past.sign +
             "): use the past phrase, or mark 'decided tense' for what still exists");
-    const auto person = past_for_person(clue.phrase, clue.clue);
-    add("tense", !person.empty(), true,
+    add("tense", !past.for_person.empty(), true,
         "the phrase '" + phrase + "' asks for a living or a fictional person but the clue " +
-            "reads in the past (" + person + "): put a fictional or legendary person's clue " +
-            "in the present, or mark 'decided tense' for the living");
+            "reads in the past (" + past.for_person +
+            "): put a fictional or legendary person's clue in the present, or mark 'decided "
+            "tense' for the living");
     const auto surnames = refused_surnames(clue.phrase, clue.response);
     add("surname", !surnames.empty(), true,
         "the surname alone (" + joined(surnames) +

@@ -26,15 +26,18 @@ std::vector<std::string> give_away_parts(const std::string& category_name, const
 // response holds in small letters, which a player may leave out.
 std::vector<std::string> optional_distinctions(const std::string& response);
 
-// The past verb that makes a clue read in the past under a present phrase
-// (WHAT IS, WHO IS...), or "" when the phrase and the clue agree.
-std::string past_tense_sign(int phrase, const std::string& clue);
-
-// A past verb anywhere in a clue without a present one, under a phrase that
-// asks for a living, fictional or legendary person (WHO IS, WHO ARE...):
-// "SIMENON WROTE 75 NOVELS ABOUT THIS DETECTIVE". "" when the clue already
-// reads in the past by `past_tense_sign`, or does not.
-std::string past_for_person(int phrase, const std::string& clue);
+// What makes a clue without a present verb read in the past under a present
+// phrase (WHAT IS, WHO IS...); both "" when the phrase and the clue agree.
+struct PastSigns {
+    // The past verb of the clue's sentence: WAS, WERE, DID, HAD, or one after
+    // the clue's subject.
+    std::string sign;
+    // Where `sign` is "", under a phrase that asks for a living, fictional or
+    // legendary person (WHO IS, WHO ARE...): a past verb anywhere in the clue,
+    // "SIMENON WROTE 75 NOVELS ABOUT THIS DETECTIVE".
+    std::string for_person;
+};
+PastSigns past_tense_signs(int phrase, const std::string& clue);
 
 // Applies the rules and the line's mark to one clue. Without `words` the
 // rules that need the word list (number, short) are left out.

@@ -2,28 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 
 #include "checks.h"
 #include "play/response_judging.h"
+#include "rule_text.h"
 
 namespace {
-
-bool is_capital(char ch) {
-    return ch >= 'A' && ch <= 'Z';
-}
-bool is_digit(char ch) {
-    return ch >= '0' && ch <= '9';
-}
-
-void note(std::vector<std::string>& found, const std::string& item) {
-    if (std::find(found.begin(), found.end(), item) == found.end()) found.push_back(item);
-}
-
-bool ends_with(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 // A form's words split at spaces, as written (hyphens and the like stay).
 std::vector<std::string> tokens_of(const std::string& form) {
@@ -65,29 +49,16 @@ std::vector<std::string> other_numbers(const std::string& word, bool drop_s) {
     };
     std::vector<std::string> found;
     const auto swap_end = [&](const std::string& from, const std::string& to) {
-        if (word.size() > from.size() + 1 && ends_with(word, from)) {
+        if (word.size() > from.size() + 1 && word.ends_with(from)) {
             note(found, word.substr(0, word.size() - from.size()) + to);
         }
     };
     for (const auto& e : endings) swap_end(e.from, e.to);
-    if (drop_s && !ends_with(word, "SS") && !ends_with(word, "US") && !ends_with(word, "IS")) {
+    if (drop_s && !word.ends_with("SS") && !word.ends_with("US") && !word.ends_with("IS")) {
         swap_end("S", "");
         swap_end("ES", "");
     }
     return found;
-}
-
-int roman_value(const std::string& token) {
-    static const char* const units[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
-    for (int n = 1; n <= 39; ++n) {
-        if (token == std::string(static_cast<std::size_t>(n / 10), 'X') + units[n % 10]) return n;
-    }
-    return 0;
-}
-
-std::string roman(int n) {
-    static const char* const units[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
-    return std::string(static_cast<std::size_t>(n / 10), 'X') + units[n % 10];
 }
 
 // The numbers a numbered name's likeliest wrong answers carry.
@@ -95,7 +66,7 @@ std::vector<std::string> neighbours_of(const std::string& token) {
     std::vector<std::string> found;
     if (const int n = roman_value(token)) {
         for (int k = n - 2; k <= n + 2; ++k) {
-            if (k != n && k >= 1 && k <= 39) found.push_back(roman(k));
+            if (k != n && k >= 1 && k <= roman_most) found.push_back(roman(k));
         }
         return found;
     }
@@ -212,10 +183,7 @@ std::vector<std::string> refused_numbers(int phrase, const std::string& response
         const auto before = typed.find_last_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", end);
         const std::size_t start = before == std::string::npos ? 0 : before + 1;
         const std::string word = typed.substr(start, end + 1 - start);
-        if (!words.has(word) ||
-            std::find(std::begin(numerals), std::end(numerals), word) != std::end(numerals)) {
-            continue;
-        }
+        if (!words.has(word) || one_of(word, numerals)) continue;
         for (const auto& other : other_numbers(word, plural_phrase(phrase))) {
             const std::string variant = typed.substr(0, start) + other + typed.substr(end + 1);
             if (words.has(other) && !accepts(response, variant)) note(found, variant);
@@ -240,15 +208,11 @@ std::vector<std::string> refused_surnames(int phrase, const std::string& respons
         });
         const std::string& last = tokens.back();
         if (epithet || roman_value(last) || std::any_of(last.begin(), last.end(), is_digit) ||
-            std::find(std::begin(not_surnames), std::end(not_surnames), last) !=
-                std::end(not_surnames)) {
+            one_of(last, not_surnames)) {
             continue;
         }
         std::size_t first = tokens.size() - 1;
-        while (first > 1 && std::find(std::begin(particles), std::end(particles),
-                                      tokens[first - 1]) != std::end(particles)) {
-            --first;
-        }
+        while (first > 1 && one_of(tokens[first - 1], particles)) --first;
         const std::string surname = joined(tokens, first, tokens.size());
         if (!accepts(response, surname)) note(found, surname);
     }
