@@ -77,6 +77,7 @@ std::string spoken_champion(const ChampionEntry& entry) {
 
 std::string spoken_champions(const char* heading) {
     std::string spoken = heading;
-    for (int k = 0; k < champion_count(); ++k) spoken += " " + spoken_champion(champions[k]) + ".";
+    for (int k = 0; k < champion_count(); ++k)
+        spoken.append(" ").append(spoken_champion(champions[k])).append(".");
     return spoken;
 }

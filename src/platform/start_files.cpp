@@ -57,7 +57,8 @@ std::string files_fingerprint() {
 bool files_fingerprint_valid(const std::string& text) {
     std::size_t at = 0;
     for (const char* name : fingerprinted) {
-        const std::string prefix = (at == 0 ? "" : " ") + std::string(name) + "=";
+        std::string prefix = at == 0 ? "" : " ";
+        prefix.append(name).append("=");
         if (text.compare(at, prefix.size(), prefix) != 0) return false;
         at += prefix.size();
         const std::size_t end = text.find(' ', at);

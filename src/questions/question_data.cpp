@@ -1,5 +1,6 @@
 #include "questions/question_data.h"
 
+#include <algorithm>
 #include <cstring>
 
 QuestionRound question_rounds[2];
@@ -54,8 +55,10 @@ Unpacked unpack_bounded(const uint8_t* input, std::size_t available, char* outpu
 }
 
 void store_cut(const char* text, QuestionField field) {
-    std::strncpy(field.text, text, field.capacity - 1);
-    field.text[field.capacity - 1] = '\0';
+    // The rest of the field is zeros, the text cut to fit.
+    const std::size_t length = std::min(std::strlen(text), field.capacity - 1);
+    std::memset(field.text, 0, field.capacity);
+    std::memcpy(field.text, text, length);
 }
 
 }  // namespace

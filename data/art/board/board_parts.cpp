@@ -72,7 +72,7 @@ void bulb_columns(Canvas& c, const Canvas& tile, int from_y) {
 }
 
 std::string dollars(int value) {
-    return "$" + std::to_string(value);
+    return std::string("$").append(std::to_string(value));
 }
 
 struct Fonts {
