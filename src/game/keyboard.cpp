@@ -52,6 +52,24 @@ void draw_quit_box(int x, int y) {
     platform::program_exit();
 }
 
+// delay_units, calling `look` before each read of the clock. Noting the
+// count must not wait for a tick (a read that finds nothing new lets the
+// clock run to the next one), or that tick would pass uncounted; so the
+// wait lasts 4n - 1 to 4n ticks, as the game expects.
+template <typename Look>
+void delay_units_looking(int n, Look look) {
+    if (n <= 0) return;
+    auto noted = static_cast<uint16_t>(platform::bios_tick_count_now() & 0xFFFF);
+    for (int change = 0; change < ticks_per_unit * n; ++change) {
+        uint16_t now;
+        do {
+            look();
+            now = clock_ticks();
+        } while (now == noted);
+        noted = now;
+    }
+}
+
 }  // namespace
 
 int read_key() {
@@ -116,10 +134,12 @@ void quit_prompt(int x, int y, uint8_t* buffer) {
 void wait_while_host_reads() {
     if (!platform::host_reading()) return;
     do {
-        while (key_pressed()) {
-            if (get_key() == key_f9) toggle_sound();
-        }
-        delay_units(1);
+        // F9 and END are taken the moment they come, between the clock's reads.
+        delay_units_looking(1, [] {
+            while (key_pressed()) {
+                if (get_key() == key_f9) toggle_sound();
+            }
+        });
     } while (platform::host_reading());
     // The host draws breath before the clock starts: the prompt that
     // follows begins as it would have without the voice, keys unread.
@@ -127,16 +147,7 @@ void wait_while_host_reads() {
 }
 
 void delay_units(int n) {
-    if (n <= 0) return;
-    // Noting the count must not wait for a tick (a read that finds nothing
-    // new lets the clock run to the next one), or that tick would pass
-    // uncounted; so the wait lasts 4n - 1 to 4n ticks, as the game expects.
-    auto noted = static_cast<uint16_t>(platform::bios_tick_count_now() & 0xFFFF);
-    for (int change = 0; change < ticks_per_unit * n; ++change) {
-        uint16_t now = clock_ticks();
-        while (now == noted) now = clock_ticks();
-        noted = now;
-    }
+    delay_units_looking(n, [] {});
 }
 
 uint16_t clock_ticks() {

@@ -143,6 +143,53 @@ TEST_F(KeyboardTest, ToggleSoundMutesAndUnmutesTheTuneInProgress) {
     EXPECT_EQ(tune_state, tune_playing);
 }
 
+// A voice that reads until a given game time.
+class VoiceReadingUntil final : public platform::VoiceOutput {
+ public:
+    explicit VoiceReadingUntil(double seconds) : until_(seconds) {}
+    void speak(const std::string&) override {}
+    void hush() override {}
+    bool reading() override { return zv_test::seconds_now() < until_; }
+    void set_audible(bool) override {}
+
+ private:
+    double until_;
+};
+
+// While the host reads, F9 and END are taken the moment they are pressed,
+// also between two of the clock's ticks; F9 leaves the wait as long as it
+// was (END's box waits for the player's answer).
+TEST_F(KeyboardTest, F9AndEndWhileTheHostReadsAreTakenAtOnce) {
+    struct Case {
+        const char* script;
+        const char* taken;  // the log line the key brings at once, or none
+    };
+    const Case cases[] = {
+        {"wait 2\n", nullptr},
+        {"at 0.5203 key F9\nwait 2\n", "0.520 key 0x00 F9"},
+        {"at 0.5203 key END\nkey x\nwait 2\n", "0.520 text lib0 0 96 85 To exit hit END."},
+    };
+    double unpressed_end = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        start(c.script);
+        sound_install();
+        VoiceReadingUntil voice(1.0);
+        platform::install_voice(&voice);
+        EXPECT_EQ(session->ends_with(wait_while_host_reads), -1);
+        platform::install_voice(nullptr);
+        if (c.taken == nullptr) {
+            unpressed_end = zv_test::seconds_now();
+            continue;
+        }
+        EXPECT_NE(session->log().find(c.taken), std::string::npos) << session->log();
+        if (std::string(c.script).find("F9") != std::string::npos) {
+            EXPECT_EQ(sound_on, 0);
+            EXPECT_DOUBLE_EQ(zv_test::seconds_now(), unpressed_end);
+        }
+    }
+}
+
 TEST_F(KeyboardTest, DelayUnitsCountsFourTicksAUnit) {
     start("");
     sound_install();
