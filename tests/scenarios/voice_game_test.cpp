@@ -1,5 +1,6 @@
-// The host's voice in whole headless games: what is said and when, the
-// speech in the sound file, and a player who plays by ear alone.
+// The host's voice in whole headless games: what is said and when, and
+// the speech in the sound file (a player who plays by ear alone is
+// blind_player_test's).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,8 +56,7 @@ double rms(const std::vector<int16_t>& samples, double from, double to) {
     return std::sqrt(sum / double(b - a));
 }
 
-// The clue texts of the set a run played, as the bot's decoder reads them,
-// keyed by what the host says.
+// A line the host said, with its game time.
 struct SaidLine {
     double time;
     std::string text;
@@ -178,7 +178,7 @@ TEST_F(VoiceGame, EveryVerdictAndScoreChangeIsSaid) {
     EXPECT_GE(said_verdicts, verdicts);
     EXPECT_GE(said_scores + 1, verdicts);
     EXPECT_GT(verdicts, 20u);
-    // Each score said is the score then drawn.
+    // The lines of the game's start and end.
     EXPECT_TRUE(voiced_->logged("say CONTESTANTS, GET READY TO PLAY. ZOLTRIVA!"));
     EXPECT_TRUE(voiced_->logged("say NUMBER OF PLAYERS (1, 2 OR 3)?"));
     EXPECT_TRUE(voiced_->logged("say WOULD YOU LIKE TO PLAY AGAIN (Y/N)?"));

@@ -131,6 +131,7 @@ TEST(QuestionSetImport, ACellLongerThanAnyFieldIsRefusedWithItsRowAndColumn) {
         {"round,category,value,phrase,clue\n1,CAT,100,what is,\"" + page + "\n" + page + "\"\n", 2,
          "column 5 "},
         {"\"" + page, 1, "column 1 "},  // a quote never closed
+        {"1," + page, 1, "column 2 "},  // no line end after the last cell
     };
     for (const Case& c : cases) {
         std::vector<SourceError> problems;

@@ -17,6 +17,7 @@
 #include "line_breaks.h"
 #include "questions/question_data.h"
 #include "set_source.h"
+#include "support/headless_session.h"
 #include "word_list.h"
 
 namespace {
@@ -338,12 +339,12 @@ TEST(QuestionSetTool, WordListIsTheRealOne) {
     std::string problem;
     EXPECT_TRUE(load_word_list(problem, "/nonexistent/words").words.empty());
     EXPECT_NE(problem.find("wamerican"), std::string::npos) << problem;
-    const auto stand_in = std::filesystem::temp_directory_path() / "zvq_stand_in_words";
+    zv_test::TempDirectory directory;
+    const std::string stand_in = directory.file("words");
     std::ofstream(stand_in) << "the\nstrawberries\ncranberries\n";
     problem.clear();
-    EXPECT_TRUE(load_word_list(problem, stand_in.string()).words.empty());
+    EXPECT_TRUE(load_word_list(problem, stand_in).words.empty());
     EXPECT_NE(problem.find("is not the English word list"), std::string::npos) << problem;
-    std::filesystem::remove(stand_in);
 }
 
 // The mark is the source's own: the compiled set is the same without it.

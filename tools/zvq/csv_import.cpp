@@ -128,15 +128,6 @@ std::vector<CsvRecord> read_csv(const std::string& path, const std::string& text
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
         const bool crlf = ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
-        if (field.size() > most_cell_bytes) {
-            errors.push_back({path, record.row,
-                              "column " + std::to_string(record.fields.size() + 1) +
-                                  " holds more than " + std::to_string(most_cell_bytes) +
-                                  " characters, more than any field could (a clue holds " +
-                                  std::to_string(clue_bytes - 1) + ")"});
-            if (stopped != nullptr) *stopped = true;
-            return {};
-        }
         if (quoted) {
             if (ch == '"' && i + 1 < text.size() && text[i + 1] == '"') {
                 field += '"';
@@ -156,6 +147,17 @@ std::vector<CsvRecord> read_csv(const std::string& path, const std::string& text
             end_record();
         } else {
             field += ch;
+        }
+        // Looked at after each character, so the last cell of a file
+        // without a final line end is measured too.
+        if (field.size() > most_cell_bytes) {
+            errors.push_back({path, record.row,
+                              "column " + std::to_string(record.fields.size() + 1) +
+                                  " holds more than " + std::to_string(most_cell_bytes) +
+                                  " characters, more than any field could (a clue holds " +
+                                  std::to_string(clue_bytes - 1) + ")"});
+            if (stopped != nullptr) *stopped = true;
+            return {};
         }
     }
     if (quoted) errors.push_back({path, record.row, "a quoted field is not closed"});
