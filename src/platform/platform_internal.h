@@ -17,9 +17,9 @@ namespace platform {
 GameTime current_time();
 
 // Delivers every clock tick that is due (bumping the BIOS count and running
-// the tick hook once for each, in order); returns how many it delivered.
-// Does nothing inside the hook itself.
-int deliver_due_ticks();
+// the tick hook once for each, in order). Does nothing inside the hook
+// itself.
+void deliver_due_ticks();
 // When the next clock tick is due.
 GameTime next_tick_time();
 // A poll that found nothing new, again: idle until the next tick (or

@@ -121,10 +121,10 @@ void restart_tick_schedule(GameTime when) {
     ticks_since_base = 0;
 }
 
-int deliver_due_ticks() {
-    if (hook_running) return 0;
+void deliver_due_ticks() {
+    if (hook_running) return;
     const GameTime now = backend().now();
-    if (now < next_tick_time()) return 0;
+    if (now < next_tick_time()) return;
     const uint64_t due = (now - schedule_base) / channel0.divisor - ticks_since_base;
     if (due > max_tick_burst) ticks_since_base += due - max_tick_burst;
     int delivered = 0;
@@ -140,7 +140,6 @@ int deliver_due_ticks() {
         hook_running = false;
     }
     if (delivered > 0) note_news();
-    return delivered;
 }
 
 void idle_one_tick() {

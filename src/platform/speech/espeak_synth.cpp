@@ -32,11 +32,6 @@ int espeak_rate_hz = 22050;
 // Linear interpolation from espeak-ng's rate up to the speaker's.
 class Resampler {
  public:
-    void reset() {
-        position_ = 0.0;
-        previous_ = 0.0;
-        primed_ = false;
-    }
     void feed(const short* in, int count, std::vector<int16_t>* out) {
         const double step = espeak_rate_hz / output_rate_hz;
         for (int i = 0; i < count; ++i) {

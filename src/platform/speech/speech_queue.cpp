@@ -25,11 +25,6 @@ void SpeechQueue::mix(int16_t* out, std::size_t count) {
     samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-std::size_t SpeechQueue::queued() const {
-    const std::lock_guard<std::mutex> guard(lock_);
-    return samples_.size();
-}
-
 bool SpeechQueue::waiting() const {
     const std::lock_guard<std::mutex> guard(lock_);
     return !samples_.empty();

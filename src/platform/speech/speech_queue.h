@@ -19,9 +19,8 @@ class SpeechQueue {
     // while the voice is not heard they are taken all the same (the host
     // reads on, silently), so the reading time stays the same.
     void mix(int16_t* out, std::size_t count);
-    // Samples wait to be heard, and how many.
+    // Samples wait to be heard.
     bool waiting() const;
-    std::size_t queued() const;
     void set_audible(bool audible) { audible_ = audible; }
 
  private:

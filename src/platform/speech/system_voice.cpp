@@ -53,8 +53,10 @@ bool load(Library* lib, std::string* why) {
 }
 
 // Lines sent and not yet reported ended or cancelled (the server's thread
-// reports them, those a hush cancelled too, after lines sent since).
-UnfinishedLines unfinished;
+// reports them, those a hush cancelled too, after lines sent since). Never
+// freed: that thread may report a line while the program ends, after the
+// destructors of static objects ran.
+UnfinishedLines& unfinished = *new UnfinishedLines;
 
 void line_finished(size_t message, size_t, SPDNotificationType) {
     unfinished.reported(message);
