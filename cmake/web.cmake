@@ -87,7 +87,7 @@ function(zv_web_program target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${site}"
     LINK_DEPENDS "${pre_js};${packed}/.stamp")
   target_link_options(${target} PRIVATE
-    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -lidbfs.js
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
     "SHELL:--pre-js ${pre_js}"
     "SHELL:--preload-file ${packed}@/game" "SHELL:--exclude-file ${packed}/.stamp")
   if(ZOLTRIVA_WEB_ASYNCIFY)

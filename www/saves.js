@@ -5,8 +5,9 @@
 // starts, written back after every change the game makes.
 //
 // - One tab at a time keeps the saves: the first holds a lock across the
-//   browser's tabs (Web Locks) for as long as it is open; another tab
-//   plays with the files as they were stored, without saving, and says so.
+//   browser's tabs (Web Locks) while it is open and its storage answers;
+//   another tab plays with the files as they were stored, without saving,
+//   and says so.
 // - A stored record that cannot be read as a file's bytes gives an empty
 //   file, which the game reads as the desktop reads a damaged file; saving
 //   stays on.
@@ -48,6 +49,9 @@ Module["preRun"].push(function () {
     Module.zvSavesStopped(text(error));
   }
 
+  // Lets the saves' lock go, for a tab that holds it but does not save.
+  var releaseSaves = function () {};
+
   // Resolves to true once this tab holds the saves' lock (or the browser
   // has no Web Locks), false when another tab keeps it.
   function claimSaves() {
@@ -57,8 +61,8 @@ Module["preRun"].push(function () {
           { signal: AbortSignal.timeout(lockWaitMs) } : { ifAvailable: true };
       navigator.locks.request(lockName, options, function (lock) {
         resolve(Boolean(lock));
-        // Held until the page goes.
-        return lock ? new Promise(function () {}) : null;
+        // Held until the page goes, or until the tab plays unsaved.
+        return lock ? new Promise(function (release) { releaseSaves = release; }) : null;
       }).catch(function () {
         resolve(false);
       });
@@ -244,7 +248,12 @@ Module["preRun"].push(function () {
     return openDatabase();
   }).then(function (db) {
     return loadFiles(db).then(function (files) {
-      if (started) return;
+      if (started) {
+        // Too late: the game already plays unsaved.
+        db.close();
+        releaseSaves();
+        return;
+      }
       storeFiles(files, ours);
       if (ours) {
         database = db;
@@ -255,6 +264,7 @@ Module["preRun"].push(function () {
       }
     });
   }).catch(function (error) {
+    releaseSaves();
     if (!started) failed(error);
   }).then(function () {
     clearTimeout(timer);

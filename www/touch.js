@@ -264,8 +264,9 @@
     const inMenu = y >= 168 && y < 186;
     if (wanted.wait === "category") {
       if (column < 0 || column > 5 || (y >= 152 && !inMenu)) return;
-      zvPage.pressKey(String(column + 1));
+      // The row is kept first: the key may bring the value prompt at once.
       pendingRow = row >= 0 ? String(row + 1) : null;
+      zvPage.pressKey(String(column + 1));
     } else if (wanted.wait === "row") {
       const menuRow = inMenu ? Math.floor((x - 64) / 48) : -1;
       const chosen = row >= 0 && column >= 0 && column <= 5 ? row : menuRow;

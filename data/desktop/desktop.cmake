@@ -31,7 +31,8 @@ add_custom_command(
   DEPENDS zvart "${PROJECT_SOURCE_DIR}/data/art/icon/icon.art"
   COMMENT "Drawing the web page's icons"
   VERBATIM)
-add_custom_target(web_icons ALL DEPENDS ${web_icon_outputs})
+# Built for the browser version only (scripts/web.sh asks for it).
+add_custom_target(web_icons DEPENDS ${web_icon_outputs})
 
 configure_file("${desktop_src}/zoltriva.metainfo.xml.in"
   "${desktop_out}/${ZOLTRIVA_APP_ID}.metainfo.xml" @ONLY)
