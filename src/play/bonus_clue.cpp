@@ -10,7 +10,9 @@
 #include "graphics/text_output.h"
 #include "pictures/picture_store.h"
 #include "pictures/podiums.h"
+#include "platform/platform.h"
 #include "play/clue_screen.h"
+#include "play/host_lines.h"
 #include "play/play_screens.h"
 #include "play/play_sounds.h"
 #include "play/responses.h"
@@ -18,9 +20,6 @@
 #include "play/verdicts.h"
 #include "play/wagers.h"
 #include "sound/tunes.h"
-#include "platform/platform.h"
-#include "play/host_lines.h"
-#include <string>
 
 namespace {
 
@@ -56,12 +55,7 @@ int32_t choose_value_wager(int seat) {
     show_lines(value_prompt_y, 1);
     show_value_menu();
     platform::say("%s", prompt);
-    // The value menu is a picture: its keys and values.
-    std::string menu;
-    for (int r = 0; r < row_count; ++r) {
-        menu += std::to_string(r + 1) + " $" + std::to_string(clue_values[current_round][r]) + ". ";
-    }
-    platform::say_on_request("%s", menu.c_str());
+    offer_value_menu();
     const int x0 = 9 * static_cast<int>(std::strlen(prompt)) - value_cursor_back_px;
     draw_cursor(x0, value_key_y);
     const int row = read_menu_choice(platform::KeyWait::row, '1', row_count);

@@ -59,3 +59,12 @@ void offer_phrase_menu() {
     // The menu is a picture: its four keys and their phrases.
     platform::say_on_request("1 WHAT IS OR ARE. 2 WHAT WAS. 3 WHO IS OR ARE. 4 WHO WAS OR WERE.");
 }
+
+void offer_value_menu() {
+    // The value menu is a picture: its keys and values.
+    std::string menu;
+    for (int r = 0; r < row_count; ++r) {
+        menu += std::to_string(r + 1) + " $" + std::to_string(clue_values[current_round][r]) + ". ";
+    }
+    platform::say_on_request("%s", menu.c_str());
+}

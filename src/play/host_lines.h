@@ -15,3 +15,5 @@ void say_score(int seat);
 void say_clue_header(int category, int row);
 // Says the phrase menu's choices are on request, and offers them.
 void offer_phrase_menu();
+// Offers the value menu's keys and the current round's values on request.
+void offer_value_menu();
