@@ -22,6 +22,11 @@ GameTime current_time();
 void deliver_due_ticks();
 // When the next clock tick is due.
 GameTime next_tick_time();
+// Timer cycles between two clock ticks, at the rate the timer runs now.
+GameTime tick_period();
+// Most ticks delivered at once after a stall; the rest are skipped rather
+// than replayed (a suspended process, a host that fell far behind).
+constexpr uint64_t max_tick_burst = 8;
 // A poll that found nothing new, again: idle until the next tick (or
 // input), then deliver what became due.
 void idle_one_tick();

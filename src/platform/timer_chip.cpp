@@ -19,9 +19,6 @@ constexpr uint16_t speaker_port = 0x61;
 constexpr uint8_t speaker_gate_bits = 0x03;
 // A 16-bit divisor of 0 stands for 65536.
 constexpr uint32_t full_divisor = 65536;
-// Most ticks delivered at once after a stall; the rest are skipped rather
-// than replayed (a suspended process, a host that fell far behind).
-constexpr uint64_t max_tick_burst = 8;
 
 // What a control byte's access bits (5-4) ask of the next data bytes.
 enum class Access : uint8_t { latch = 0, low_only = 1, high_only = 2, low_then_high = 3 };
@@ -114,6 +111,10 @@ bool in_tick_hook() {
 
 GameTime next_tick_time() {
     return schedule_base + (ticks_since_base + 1) * channel0.divisor;
+}
+
+GameTime tick_period() {
+    return channel0.divisor;
 }
 
 void restart_tick_schedule(GameTime when) {

@@ -69,12 +69,7 @@ constexpr GameTime sleep_after_silence_cycles = pit_input_hz * 3;
 // second, so 8 wake-ups a second instead of 64 and a key still taken at
 // once. Such a sleep forgives a wake-up late by a tick or more as a hiccup
 // of the browser, so that the ticks due on waking stay within that burst.
-constexpr int keyboard_sleep_ticks = 8;
-
-// Timer cycles between two clock ticks.
-GameTime tick_period() {
-    return static_cast<GameTime>(std::llround(pit_input_hz / tick_rate_hz()));
-}
+constexpr GameTime keyboard_sleep_ticks = max_tick_burst;
 
 class WebBackend final : public Backend {
  public:
