@@ -103,22 +103,8 @@ class GamePage {
   // Waits until the canvas shows exactly the headless screenshot `pngPath`;
   // on a timeout the canvas is saved beside the test's output.
   async expectScreen(pngPath) {
-    const { width, height, rgb } = readRgbPng(fs.readFileSync(pngPath));
     const name = path.basename(pngPath, ".png");
-    await this.page.evaluate((expected, w, h) => {
-      const bytes = Uint8Array.from(atob(expected), (c) => c.charCodeAt(0));
-      window.zvDifferentPixels = function () {
-        const canvas = Module.canvas;
-        if (canvas.width !== w || canvas.height !== h) return w * h;
-        const shown = canvas.getContext("2d").getImageData(0, 0, w, h).data;
-        let different = 0;
-        for (let i = 0; i < w * h; ++i) {
-          if (shown[4 * i] !== bytes[3 * i] || shown[4 * i + 1] !== bytes[3 * i + 1] ||
-              shown[4 * i + 2] !== bytes[3 * i + 2] || shown[4 * i + 3] !== 255) ++different;
-        }
-        return different;
-      };
-    }, Buffer.from(rgb).toString("base64"), width, height);
+    await installScreenCheck(this.page, pngPath);
     try {
       await this.page.waitForFunction(() => zvDifferentPixels() === 0,
           { timeout: wait_ms, polling: 50 });
@@ -137,8 +123,29 @@ class GamePage {
   }
 }
 
+// Puts `zvDifferentPixels()` in the page: how many pixels of the canvas
+// differ from the headless screenshot `pngPath` (all of them when the
+// canvas has another size).
+async function installScreenCheck(page, pngPath) {
+  const { width, height, rgb } = readRgbPng(fs.readFileSync(pngPath));
+  await page.evaluate((expected, w, h) => {
+    const bytes = Uint8Array.from(atob(expected), (c) => c.charCodeAt(0));
+    window.zvDifferentPixels = function () {
+      const canvas = Module.canvas;
+      if (canvas.width !== w || canvas.height !== h) return w * h;
+      const shown = canvas.getContext("2d").getImageData(0, 0, w, h).data;
+      let different = 0;
+      for (let i = 0; i < w * h; ++i) {
+        if (shown[4 * i] !== bytes[3 * i] || shown[4 * i + 1] !== bytes[3 * i + 1] ||
+            shown[4 * i + 2] !== bytes[3 * i + 2] || shown[4 * i + 3] !== 255) ++different;
+      }
+      return different;
+    };
+  }, Buffer.from(rgb).toString("base64"), width, height);
+}
+
 async function openGamePage(browser, outputDirectory) {
   return new GamePage(await browser.newPage(), outputDirectory);
 }
 
-module.exports = { withBrowser, openGamePage, wait_ms };
+module.exports = { withBrowser, openGamePage, installScreenCheck, wait_ms };

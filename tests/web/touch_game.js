@@ -6,11 +6,9 @@
 // page's time moves only in the steps the test grants, and every tap comes
 // at a moment the test chose, as a person's would.
 "use strict";
-const fs = require("node:fs");
 const path = require("node:path");
 const { execFileSync } = require("node:child_process");
-const { openGamePage, wait_ms } = require("./game_page.js");
-const { readRgbPng } = require("./png.js");
+const { openGamePage, installScreenCheck, wait_ms } = require("./game_page.js");
 
 // An Android phone held upright, touch only.
 const phone = {
@@ -153,19 +151,7 @@ class TouchGame {
 
   // Steps until the canvas shows exactly the headless screenshot `pngPath`.
   async expectScreen(pngPath) {
-    const { width, height, rgb } = readRgbPng(fs.readFileSync(pngPath));
-    await this.page.evaluate((expected, w, h) => {
-      const bytes = Uint8Array.from(atob(expected), (c) => c.charCodeAt(0));
-      window.zvDifferentPixels = function () {
-        const shown = Module.canvas.getContext("2d").getImageData(0, 0, w, h).data;
-        let different = 0;
-        for (let i = 0; i < w * h; ++i) {
-          if (shown[4 * i] !== bytes[3 * i] || shown[4 * i + 1] !== bytes[3 * i + 1] ||
-              shown[4 * i + 2] !== bytes[3 * i + 2]) ++different;
-        }
-        return different;
-      };
-    }, Buffer.from(rgb).toString("base64"), width, height);
+    await installScreenCheck(this.page, pngPath);
     await this.until(() => this.page.evaluate(() => zvDifferentPixels() === 0),
         `showed ${path.basename(pngPath)}`);
   }
