@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "game/game_state.h"
@@ -79,16 +78,6 @@ class KeysAtAnyMoment : public PlayTest {
         return static_cast<double>(tick) / platform::pit_input_hz;
     }
 
-    // The game time at which the log shows `event` first, or -1.
-    double event_time(const std::string& event) const {
-        std::istringstream stream(session->log());
-        for (std::string line; std::getline(stream, line);) {
-            const std::size_t space = line.find(' ');
-            if (space != std::string::npos && line.compare(space + 1, event.size(), event) == 0)
-                return std::stod(line.substr(0, space));
-        }
-        return -1;
-    }
 };
 
 TEST_F(KeysAtAnyMoment, EveryLoopTakesItsKeyAsWhenItWaitsForIt) {
@@ -146,7 +135,7 @@ TEST_F(KeysAtAnyMoment, EveryLoopTakesItsKeyAsWhenItWaitsForIt) {
             EXPECT_EQ(run(c.script(t) + "wait 40\n", c.players, [&] { outcome = c.body([this](const std::string& event) { return drew(event); }); }),
                       -1);
             EXPECT_EQ(outcome, c.expected);
-            const double read = event_time(c.key_event);
+            const double read = event_seconds(c.key_event);
             // The log gives whole milliseconds, cut short.
             EXPECT_GE(read, t - 0.001);
             EXPECT_LE(read, t + c.latest_read_ticks * tick_s + 0.001);

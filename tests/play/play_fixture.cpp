@@ -156,6 +156,16 @@ int PlayTest::log_line(const std::string& fragment, int from) const {
     return -1;
 }
 
+double PlayTest::event_seconds(const std::string& event) const {
+    std::istringstream stream(session->log());
+    for (std::string line; std::getline(stream, line);) {
+        const std::size_t space = line.find(' ');
+        if (space != std::string::npos && line.compare(space + 1, event.size(), event) == 0)
+            return std::stod(line.substr(0, space));
+    }
+    return -1;
+}
+
 void load_marker_font(int slot, int advance) {
     FontSlot& font = font_slots[static_cast<std::size_t>(slot)];
     font = FontSlot{};

@@ -53,6 +53,9 @@ class PlayTest : public ::testing::Test {
     // The index of the first log line that contains `fragment` at or after
     // line `from`, or -1.
     int log_line(const std::string& fragment, int from = 0) const;
+    // The game time, in seconds, of the first log line whose event starts
+    // with `event`, or -1.
+    double event_seconds(const std::string& event) const;
 
     std::unique_ptr<zv_test::HeadlessSession> session;
 };

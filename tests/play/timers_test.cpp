@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -236,15 +235,9 @@ class ClockFigures : public PlayTest {
     // Ticks from `from` to the first log event that starts with `event`
     // (the log gives milliseconds, cut short).
     long ticks_to_event(platform::GameTime from, const std::string& event) const {
-        std::istringstream stream(session->log());
-        for (std::string line; std::getline(stream, line);) {
-            const std::size_t space = line.find(' ');
-            if (line.compare(space + 1, event.size(), event) != 0) continue;
-            const double seconds = std::stod(line.substr(0, space)) -
-                                   static_cast<double>(from) / platform::pit_input_hz;
-            return std::lround(seconds * 64);
-        }
-        return -1;
+        const double at = event_seconds(event);
+        if (at < 0) return -1;
+        return std::lround((at - static_cast<double>(from) / platform::pit_input_hz) * 64);
     }
 };
 
