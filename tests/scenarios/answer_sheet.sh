@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What a player who knows every answer of a question set presses: for each
-# clue of the two board rounds, one line of three tab-separated fields,
+# clue of the two board rounds and the final one, one line of three tab-separated fields,
 # the clue's first line as the game shows it, the phrase menu key of its
 # phrase and the response to type (the first accepted form, in capitals,
 # letters, digits and spaces only; shorter than the 34 characters a
@@ -19,8 +19,8 @@ awk -F' [|] ' '
     if (phrase ~ /^WHO (WAS|WERE)( |$)/) return 4
     return 2
   }
-  /^round / { round = $0 }
-  round ~ /^round [12]$/ && NF >= 4 {
+  /^round |^final$/ { round = $0 }
+  round ~ /^(round [12]|final)$/ && NF >= 4 {
     clue = $3; sub(/>.*/, "", clue)
     typed = $4; sub(/~.*/, "", typed)
     typed = toupper(typed); gsub(/[^A-Z0-9 ]/, "", typed); gsub(/^ +| +$/, "", typed)

@@ -157,25 +157,16 @@ class TouchGame {
   }
 }
 
-// The clues and correct responses of a question set, from the game's own
-// question tool: [{ clue (first line), phraseKey, response }].
+// The clues and correct responses of a question set, as a player who knows
+// them all presses them (tests/scenarios/answer_sheet.sh):
+// [{ clue (first line), phraseKey, response }].
 function readQuestionSet(zvq, setPath) {
-  const text = execFileSync(zvq, ["decompile", setPath], { encoding: "latin1" });
-  // The phrase menu's keys: 1 WHAT IS/ARE, 2 WHAT WAS, 3 WHO IS/ARE, 4 WHO WAS/WERE.
-  const phraseKey = (phrase) => {
-    if (/^WHO (WAS|WERE)\b/.test(phrase)) return "4";
-    if (/^WHO\b/.test(phrase)) return "3";
-    if (/^WHAT WAS\b/.test(phrase) || phrase === "") return "2";
-    return "1";
-  };
-  const clues = [];
-  for (const line of text.split("\n")) {
-    const fields = line.split(" | ");
-    if (fields.length !== 4) continue;
-    const response = fields[3].split("~")[0].replace(/[_"+]/g, "").toUpperCase();
-    clues.push({ clue: fields[2].split(">")[0], phraseKey: phraseKey(fields[1].trim()), response });
-  }
-  return clues;
+  const sheet = execFileSync("bash", [path.join(__dirname, "..", "scenarios", "answer_sheet.sh"),
+    zvq, setPath], { encoding: "utf8" });
+  return sheet.trim().split("\n").map((line) => {
+    const [clue, phraseKey, response] = line.split("\t");
+    return { clue, phraseKey, response };
+  });
 }
 
 // The texts drawn by the last `lines` log lines, newest first.

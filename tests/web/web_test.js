@@ -10,7 +10,7 @@ const os = require("node:os");
 const path = require("node:path");
 const { withBrowser, openGamePage, wait_ms } = require("./game_page.js");
 const { serveSite } = require("./site_server.js");
-const { TouchGame, playToTheEnd } = require("./touch_game.js");
+const { TouchGame, playToTheEnd, readQuestionSet } = require("./touch_game.js");
 const { readRgbPng, writeRgbPng } = require("./png.js");
 
 const site = process.env.ZOLTRIVA_WEB_SITE;
@@ -103,15 +103,11 @@ function personPace(seed) {
   return { look: () => sleep(400 + next() * 300), gap: () => sleep(30 + next() * 270) };
 }
 
-// For each clue of a set: its first line, its phrase key and the response
-// to type (tests/scenarios/answer_sheet.sh).
+// For each clue of a set, by its first line: its phrase key and the
+// response to type.
 function answerSheet(setName) {
-  const sheet = execFileSync("bash", [path.join(__dirname, "..", "scenarios", "answer_sheet.sh"),
-    process.env.ZOLTRIVA_ZVQ, path.join(gameDirectory, setName)], { encoding: "utf8" });
-  return new Map(sheet.trim().split("\n").map((line) => {
-    const [clue, key, response] = line.split("\t");
-    return [clue, { key, response }];
-  }));
+  const clues = readQuestionSet(process.env.ZOLTRIVA_ZVQ, path.join(gameDirectory, setName));
+  return new Map(clues.map(({ clue, phraseKey, response }) => [clue, { key: phraseKey, response }]));
 }
 
 // A one-player game at a person's pace, with the page's keyboard: `clues`
