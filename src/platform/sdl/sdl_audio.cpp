@@ -83,15 +83,16 @@ bool SdlAudio::wake_device() {
 }
 
 void SdlAudio::idle() {
-    const bool speech = speech_ != nullptr && speech_->waiting();
-    // With no device the voice is not heard, and reads no longer than it
-    // takes to synthesise.
-    if (speech && !available_) speech_->clear();
-    if (device_ == 0 && (!speech || !available_ || !wake_device())) return;
-    // With the host's voice on the device stays awake: a sound server may
-    // take seconds to play a woken stream (PulseAudio: 2 s, measured), and
-    // a line must be heard when it is said.
-    if (speech_ != nullptr) return;
+    if (speech_ != nullptr) {
+        // With no device the voice is not heard, and reads no longer than
+        // it takes to synthesise. A device stays awake while the host's
+        // voice is on: a sound server may take seconds to play a woken
+        // stream (PulseAudio: 2 s, measured), and a line must be heard when
+        // it is said.
+        if (!available_) speech_->clear();
+        return;
+    }
+    if (device_ == 0) return;
     const uint64_t sleep_after = SDL_GetPerformanceFrequency() * sleep_after_ms_ / 1000;
     SDL_LockAudioDevice(device_);
     const bool silent = queued_.empty() && SDL_GetPerformanceCounter() - last_sound_ >= sleep_after;
