@@ -73,7 +73,7 @@ std::vector<std::string> neighbours_of(const std::string& token) {
     if (token.empty() || token.size() > 6 || !std::all_of(token.begin(), token.end(), is_digit)) {
         return found;
     }
-    // Digits are compared as whole numbers, so only the nearest are tried.
+    // The nearest numbers, which another form of the response may take.
     const int n = std::stoi(token);
     for (int k = n - 2; k <= n + 2; ++k) {
         if (k != n && k >= 0) found.push_back(std::to_string(k));

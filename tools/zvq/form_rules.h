@@ -28,11 +28,12 @@ std::vector<std::string> refused_numbers(int phrase, const std::string& response
 // is an epithet or a title (ALEXANDER THE GREAT) and is left alone.
 std::vector<std::string> refused_surnames(int phrase, const std::string& response);
 
-// A numbered name's neighbours that the response accepts: a form ending in a
-// roman numeral in capitals or in digits takes the numbers two below to two
-// above it written the same way (VOYAGER I takes VOYAGER II), and for a
-// one-digit number the two-digit ones that start with it (APOLLO 1 takes
-// APOLLO 13).
+// A numbered name's neighbours that the response accepts: the numbers two
+// below to two above a form's last number, in a roman numeral in capitals
+// or in digits, written the same way (VOYAGER I takes VOYAGER II; SPUTNIK
+// 1~SPUTNIK takes SPUTNIK 2 through its second form). Not yet looked for:
+// the longer numbers a one-digit number in a form that is not strict takes
+// (APOLLO 1 takes APOLLO 13).
 std::vector<std::string> accepted_neighbours(const std::string& response);
 
 // A short form (three significant characters or fewer) and the common
